@@ -8,6 +8,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libfontconfig-dev
   fonts-arphic-uming fonts-wqy-zenhei
   python3-ezdxf librecad poppler-utils
+  libdxflib-dev
 )
 
 missing=()
