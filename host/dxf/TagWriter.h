@@ -1,0 +1,68 @@
+// Writes DXF group-code/value pairs in the ASCII form into one large buffer flushed in big chunks.
+#pragma once
+
+#include "host/base/CodePage.h"
+#include "host/base/ErrorOr.h"
+#include "host/base/Geometry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace dxf {
+
+// Receives the bytes of a file in order, in chunks of about TagWriter::chunk_size.
+using ByteSink = std::function<base::ErrorOr<void>(std::string_view bytes)>;
+
+// The tag functions never fail on their own: the first failure (of the sink, or a value DXF
+// cannot hold) is kept, later tags are dropped, and finish() reports it. Lines end in CR LF,
+// group codes are right-aligned in three columns, as the release's own files are.
+class TagWriter {
+public:
+    static constexpr std::size_t chunk_size = std::size_t { 4 } << 20;
+
+    // Text values are encoded with code_page, which must outlive the writer.
+    TagWriter(ByteSink sink, base::CodePage& code_page);
+
+    // A UTF-8 string. Characters the code page lacks become "\U+XXXX"; control characters,
+    // which would break the line structure, are written in caret form ("^J" for a line feed).
+    void text(int code, std::string_view utf8);
+    void integer(int code, std::int64_t value);
+    // The shortest form that reads back as the same double, always with a decimal point.
+    void real(int code, double value);
+    // Upper-case hexadecimal without leading zeros, as DXF handles are written.
+    void handle(int code, std::uint64_t value);
+    // code, code + 10 and code + 20 for x, y and z.
+    void point(int code, base::Point3 const& point);
+    void point(int code, base::Point2 const& point);
+
+    // Flushes what is buffered; the first failure of the whole write, if any.
+    base::ErrorOr<void> finish();
+
+    // Lines written so far, for messages that point into the file.
+    std::size_t line() const { return m_lines; }
+
+private:
+    // The longest number or group code line, with its line end.
+    static constexpr std::size_t max_number_line = 40;
+
+    void group_code(int code);
+    void end_line();
+    void append(std::string_view bytes);
+    void append_escaped(std::string_view bytes);
+    char* room(std::size_t size);
+    void flush();
+    void fail(base::Error error);
+
+    ByteSink m_sink;
+    base::CodePage& m_code_page;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_used { 0 };
+    std::size_t m_lines { 0 };
+    std::optional<base::Error> m_error;
+};
+
+}
