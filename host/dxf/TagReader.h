@@ -1,0 +1,48 @@
+// Tags of a DXF file, ASCII or binary, with their values parsed on request.
+#pragma once
+
+#include "host/base/ErrorOr.h"
+#include "host/dxf/AsciiTagReader.h"
+#include "host/dxf/BinaryTagReader.h"
+#include "host/dxf/ReadError.h"
+#include "host/dxf/Tag.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace dxf {
+
+class TagReader {
+public:
+    // Binary when bytes start with the binary sentinel. bytes must outlive the reader;
+    // file names the input in messages.
+    TagReader(std::string_view bytes, std::string file);
+    // The inner reader holds a view of the file name.
+    TagReader(TagReader const&) = delete;
+    TagReader& operator=(TagReader const&) = delete;
+
+    bool is_binary() const { return m_reader.index() == 1; }
+    std::string const& file() const { return m_file; }
+
+    // The next tag, skipping comments; false at the end of the input.
+    base::ErrorOr<bool> next(Tag& tag)
+    {
+        if (auto* ascii = std::get_if<AsciiTagReader>(&m_reader))
+            return ascii->next(tag);
+        return std::get<BinaryTagReader>(m_reader).next(tag);
+    }
+
+    // The value of a number tag; an error naming the tag's place when the text is no number.
+    base::ErrorOr<double> real(Tag const& tag) const;
+    base::ErrorOr<std::int64_t> integer(Tag const& tag) const;
+
+    base::Error error_at(Tag const& tag, std::string_view message) const;
+
+private:
+    std::string m_file;
+    std::variant<AsciiTagReader, BinaryTagReader> m_reader;
+};
+
+}
