@@ -1,5 +1,6 @@
 // A save replaces the target whole or not at all.
 #include "host/base/AtomicFile.h"
+#include "tests/host/base/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,7 @@ namespace {
 
 class AtomicFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("atomic-file-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    std::string path(char const* name) const { return (m_folder / name).string(); }
+    std::string path(char const* name) const { return m_folder.file(name); }
     static std::string read(std::string const& file)
     {
         std::ifstream in(file);
@@ -29,9 +23,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_folder), {})); }
+    size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_folder.path()), {})); }
 
-    fs::path m_folder;
+    TemporaryFolder m_folder;
 };
 
 }
