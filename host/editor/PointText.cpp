@@ -1,0 +1,30 @@
+// Splitting typed coordinates at their commas.
+#include "host/editor/PointText.h"
+
+#include "host/editor/Conversions.h"
+
+#include <vector>
+
+namespace editor {
+
+std::optional<base::Point3> parse_point_text(std::string_view text)
+{
+    std::vector<double> coordinates;
+    size_t at = 0;
+    while (true) {
+        size_t const comma = text.find(',', at);
+        auto const part = text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+        auto value = parse_distance(part);
+        if (value.is_error())
+            return std::nullopt;
+        coordinates.push_back(value.value());
+        if (comma == std::string_view::npos)
+            break;
+        at = comma + 1;
+    }
+    if (coordinates.size() < 2 || coordinates.size() > 3)
+        return std::nullopt;
+    return base::Point3 { coordinates[0], coordinates[1], coordinates.size() == 3 ? coordinates[2] : 0 };
+}
+
+}

@@ -1,0 +1,145 @@
+// The script language: what each line answers, and how a line that does not fit stops the run.
+#include "host/editor/ScriptUser.h"
+
+#include <gtest/gtest.h>
+
+using namespace editor;
+
+namespace {
+
+Answer parsed(std::string_view line)
+{
+    auto answer = parse_script_line(line);
+    EXPECT_FALSE(answer.is_error()) << line << ": " << (answer.is_error() ? answer.error().message() : "");
+    EXPECT_TRUE(answer.value().has_value()) << line;
+    return *answer.value();
+}
+
+DialogAction dialog_action(std::string_view line) { return std::get<DialogAction>(parsed(line)); }
+
+SelectionSpec selection(std::string_view line) { return std::get<Selecting>(parsed(line)).spec; }
+
+std::string error_of(std::string_view text)
+{
+    auto const lines = parse_script("s.scr", text);
+    return lines.is_error() ? lines.error().message() : "";
+}
+
+}
+
+TEST(ScriptLanguage, TypedLinesKeepTheirTextWithoutLineEndOrTrailingBlanks)
+{
+    EXPECT_EQ(std::get<TypedLine>(parsed("ZOOM  \r")).text, "ZOOM");
+    EXPECT_EQ(std::get<TypedLine>(parsed("@10,0")).text, "@10,0");
+    EXPECT_EQ(std::get<TypedLine>(parsed("   ")).text, "");
+    EXPECT_EQ(std::get<TypedLine>(parsed("'ONALLLAYER")).text, "'ONALLLAYER");
+    EXPECT_TRUE(std::holds_alternative<EscapeKey>(parsed("@esc")));
+    EXPECT_FALSE(parse_script_line("  # a comment").value().has_value());
+}
+
+TEST(ScriptLanguage, PicksAndSelections)
+{
+    EXPECT_EQ(std::get<base::Point2>(std::get<EntityPick>(parsed("@pick 12.5,-3")).target), (base::Point2 { 12.5, -3 }));
+    EXPECT_EQ(std::get<std::uint64_t>(std::get<EntityPick>(parsed("@pick #1fA")).target), 0x1FAu);
+
+    EXPECT_EQ(selection("@select #2B #1a #2b").handles, (std::vector<std::uint64_t> { 0x2B, 0x1A, 0x2B }));
+    EXPECT_TRUE(selection("@select").handles.empty());
+    auto const window = selection("@select window 0,0 10,5");
+    EXPECT_EQ(window.mode, SelectionSpec::Mode::Window);
+    EXPECT_EQ(window.second_corner, (base::Point2 { 10, 5 }));
+    EXPECT_EQ(selection("@select CROSSING 1,1 0,0").mode, SelectionSpec::Mode::Crossing);
+    EXPECT_EQ(selection("@select all").mode, SelectionSpec::Mode::All);
+    EXPECT_EQ(selection("@select layer \" 图框 \"").layer, " 图框 ");
+    EXPECT_TRUE(std::get<Selecting>(parsed("@preselect #A")).is_preselection);
+}
+
+TEST(ScriptLanguage, DialogActionsTakeTheRestOfTheLineAsText)
+{
+    using Kind = DialogAction::Kind;
+    struct Case {
+        char const* line;
+        Kind kind;
+        int id;
+        char const* text;
+        int index;
+        bool checked;
+    };
+    Case const cases[] = {
+        { "@dialog 208", Kind::ExpectDialog, 208, "", -1, false },
+        { "@click 1", Kind::Click, 1, "", -1, false },
+        { "@dblclick 232  实体1 ", Kind::DoubleClick, 232, "实体1", -1, false },
+        { "@text 215 12.5", Kind::SetText, 215, "12.5", -1, false },
+        { "@text 215 \"  a b \"", Kind::SetText, 215, "  a b ", -1, false },
+        { "@text 215", Kind::SetText, 215, "", -1, false },
+        { "@choose 208 A1", Kind::ChooseText, 208, "A1", -1, false },
+        { "@choose 208 #3", Kind::ChooseIndex, 208, "", 3, false },
+        { "@choose 208 \"#3\"", Kind::ChooseText, 208, "#3", -1, false },
+        { "@check 209 off", Kind::Check, 209, "", -1, false },
+        { "@check 230 图层 1 ON", Kind::CheckEntry, 230, "图层 1", -1, true },
+        { "@enter", Kind::Enter, 0, "", -1, false },
+        { "@panel 301", Kind::Panel, 301, "", -1, false },
+    };
+    for (auto const& c : cases) {
+        auto const action = dialog_action(c.line);
+        EXPECT_EQ(action.kind, c.kind) << c.line;
+        EXPECT_EQ(action.control_id, c.id) << c.line;
+        EXPECT_EQ(action.text, c.text) << c.line;
+        EXPECT_EQ(action.index, c.index) << c.line;
+        EXPECT_EQ(action.checked, c.checked) << c.line;
+    }
+    EXPECT_EQ(std::get<MessageBoxReply>(parsed("@answer No")).button, MessageBoxReply::Button::No);
+}
+
+TEST(ScriptLanguage, MalformedActionsNameFileAndLine)
+{
+    EXPECT_EQ(error_of("ZOOM\r\n# note\n@click\n"), "script s.scr:3: '@click' needs a control id, got ''");
+    EXPECT_EQ(error_of("@frobnicate 1"), "script s.scr:1: unknown action '@frobnicate'");
+    EXPECT_EQ(error_of("\n@pick 1;2"), "script s.scr:2: '1;2' is not a point x,y");
+    EXPECT_EQ(error_of("@select #12 #zz"), "script s.scr:1: '#zz' is not a handle such as #1F");
+    EXPECT_EQ(error_of("@select window 0,0"), "script s.scr:1: '' is not a point x,y");
+    EXPECT_EQ(error_of("@check 209 maybe"), "script s.scr:1: '@check' ends in on or off, got 'maybe'");
+    EXPECT_EQ(error_of("@answer perhaps"), "script s.scr:1: '@answer' takes yes, no or ok, got 'perhaps'");
+    EXPECT_EQ(error_of("@click 1 2"), "script s.scr:1: '@click' takes only a control id");
+}
+
+TEST(ScriptUser, HandsOutAnswersThatFitAndStopsAtTheFirstThatDoesNot)
+{
+    auto user = ScriptUser::from_text("run.scr", "DRAWFRAME\n@dialog 208\n@esc\n@click 1\n").release_value();
+    EXPECT_EQ(std::get<TypedLine>(user.next(Question::Command).value()).text, "DRAWFRAME");
+    EXPECT_EQ(user.next_dialog_action().value().control_id, 208);
+    EXPECT_EQ(user.next_dialog_action().value().kind, DialogAction::Kind::Escape);
+    auto const failure = user.next(Question::Point);
+    ASSERT_TRUE(failure.is_error());
+    EXPECT_EQ(failure.error().message(), "script run.scr:4: expected a point, got '@click 1'");
+    // The failure sticks, so a caller that can only cancel still ends the run.
+    EXPECT_EQ(user.next(Question::Command).error().message(), failure.error().message());
+}
+
+TEST(ScriptUser, EndingWhileTheHostStillAsksIsAnErrorButNotAtTheIdlePrompt)
+{
+    auto idle = ScriptUser::from_text("a.scr", "ZOOM\n").release_value();
+    (void)idle.next(Question::Command);
+    EXPECT_TRUE(std::holds_alternative<EndOfInput>(idle.next(Question::Command).value()));
+
+    auto asking = ScriptUser::from_text("b.scr", "ZOOM\n# end\n").release_value();
+    (void)asking.next(Question::Command);
+    EXPECT_EQ(asking.next(Question::Keyword).error().message(), "script b.scr:1: the script ended while the host expects a keyword");
+}
+
+TEST(ScriptUser, RejectionNamesTheAnswerThatMadeNoSense)
+{
+    auto user = ScriptUser::from_text("c.scr", "abc\n@click 7\n").release_value();
+    (void)user.next(Question::Point);
+    EXPECT_EQ(user.reject(Question::Point).error().message(), "script c.scr:1: expected a point, got 'abc'");
+
+    auto dialog = ScriptUser::from_text("d.scr", "@click 7\n").release_value();
+    (void)dialog.next(Question::Dialog);
+    EXPECT_EQ(dialog.reject("dialog 208 has no control 7").error().message(), "script d.scr:1: dialog 208 has no control 7");
+}
+
+TEST(ScriptUser, MissingFileIsAnError)
+{
+    auto const user = ScriptUser::load("no-such-dir/none.scr");
+    ASSERT_TRUE(user.is_error());
+    EXPECT_NE(user.error().message().find("cannot open script no-such-dir/none.scr"), std::string::npos);
+}
