@@ -1,0 +1,278 @@
+// Handles, adoption from files, records, entities and dictionaries of the drawing database.
+#include "host/db/Database.h"
+
+#include "host/db/BlockBoundary.h"
+#include "host/db/BlockReference.h"
+#include "host/db/Text.h"
+
+namespace db {
+
+Database::Database() = default;
+Database::~Database() = default;
+
+std::unique_ptr<Database> Database::create_empty() { return std::unique_ptr<Database>(new Database); }
+
+std::unique_ptr<Database> Database::create_new()
+{
+    auto database = create_empty();
+    database->ensure_standard_objects();
+    return database;
+}
+
+Object* Database::find(Handle handle) const
+{
+    Object* const object = m_objects.find(handle);
+    return object && !object->is_erased() ? object : nullptr;
+}
+
+base::ErrorOr<Object*> Database::open(Handle handle) const
+{
+    Object* const object = m_objects.find(handle);
+    if (!object)
+        return base::Error::from_string("no object has handle " + handle.to_hex());
+    if (object->is_erased())
+        return base::Error::from_string("object " + handle.to_hex() + " was erased");
+    return object;
+}
+
+void Database::raise_handle_seed(Handle seed)
+{
+    if (seed > m_seed)
+        m_seed = seed;
+}
+
+Handle Database::next_handle()
+{
+    Handle const handle = m_seed;
+    ++m_seed.value;
+    return handle;
+}
+
+Object& Database::own(Handle handle, Handle owner, std::unique_ptr<Object> object)
+{
+    object->m_handle = handle;
+    object->m_owner = owner;
+    raise_handle_seed(Handle { handle.value + 1 });
+    return m_objects.insert(handle, std::move(object));
+}
+
+base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_ptr<Object> object)
+{
+    VERIFY(object);
+    if (!handle)
+        return base::Error::from_string("an object read from a file has no handle");
+    if (m_objects.find(handle))
+        return base::Error::from_string("handle " + handle.to_hex() + " is used by two objects");
+
+    Object* const owner_object = m_objects.find(owner);
+    std::string const where = "object " + handle.to_hex() + ": ";
+    if (object->type() == ObjectType::SymbolTable) {
+        auto const kind = static_cast<SymbolTable&>(*object).kind();
+        if (table(kind))
+            return base::Error::from_string(where + "a second " + std::string(table_name(kind)) + " table");
+        m_tables[static_cast<std::size_t>(kind)] = static_cast<SymbolTable*>(&own(handle, owner, std::move(object)));
+        return m_tables[static_cast<std::size_t>(kind)];
+    }
+    if (SymbolRecord::is_record_type(object->type())) {
+        auto* const table = dynamic_cast<SymbolTable*>(owner_object);
+        if (!table)
+            return base::Error::from_string(where + "the owner " + owner.to_hex() + " of a table record is not a table");
+        TRY(table->insert(static_cast<SymbolRecord&>(*object)));
+        return &own(handle, owner, std::move(object));
+    }
+    if (Entity::is_entity_type(object->type())) {
+        auto& entity = static_cast<Entity&>(*object);
+        if (!entity.layer())
+            return base::Error::from_string(where + "an entity without a layer");
+        BlockRecord* const block = block_of(owner_object);
+        if (!block)
+            return base::Error::from_string(where + "the owner " + owner.to_hex() + " of an entity is neither a block nor an entity in one");
+        Object& adopted = own(handle, owner, std::move(object));
+        place_entity(*block, entity);
+        return &adopted;
+    }
+    if (object->type() == ObjectType::BlockBegin || object->type() == ObjectType::BlockEnd) {
+        auto* const block = dynamic_cast<BlockRecord*>(owner_object);
+        if (!block)
+            return base::Error::from_string(where + "the owner " + owner.to_hex() + " of a BLOCK or ENDBLK is not a block record");
+        BlockBoundary*& marker = object->type() == ObjectType::BlockBegin ? block->m_begin : block->m_end;
+        if (marker)
+            return base::Error::from_string(where + "block \"" + block->name() + "\" has a second BLOCK or ENDBLK");
+        marker = static_cast<BlockBoundary*>(&own(handle, owner, std::move(object)));
+        return marker;
+    }
+    bool const is_root_dictionary = object->type() == ObjectType::Dictionary && !owner && !m_named_objects;
+    Object& adopted = own(handle, owner, std::move(object));
+    if (is_root_dictionary)
+        m_named_objects = static_cast<Dictionary*>(&adopted);
+    return &adopted;
+}
+
+BlockRecord* Database::block_of(Object* owner) const
+{
+    // Sub-entities (attributes, vertices) hang below their entity; the chain ends at a block.
+    while (owner && Entity::is_entity_type(owner->type()))
+        owner = m_objects.find(owner->owner());
+    return dynamic_cast<BlockRecord*>(owner);
+}
+
+base::ErrorOr<SymbolRecord*> Database::add_symbol_record(SymbolTable& table, std::unique_ptr<SymbolRecord> record)
+{
+    VERIFY(record && !record->handle());
+    TRY(table.insert(*record));
+    auto& added = static_cast<SymbolRecord&>(own(next_handle(), table.handle(), std::move(record)));
+    if (auto* block = dynamic_cast<BlockRecord*>(&added)) {
+        block->m_begin = static_cast<BlockBoundary*>(&own(next_handle(), block->handle(), std::make_unique<BlockBoundary>(ObjectType::BlockBegin)));
+        block->m_end = static_cast<BlockBoundary*>(&own(next_handle(), block->handle(), std::make_unique<BlockBoundary>(ObjectType::BlockEnd)));
+    }
+    if (auto* layer = dynamic_cast<LayerRecord*>(&added); layer && !layer->linetype() && this->table(TableKind::Linetype))
+        layer->set_linetype(linetypes().find(continuous_linetype_name));
+    return &added;
+}
+
+base::ErrorOr<void> Database::rename(SymbolRecord& record, std::string name)
+{
+    if (record.is_erased())
+        return base::Error::from_string("record \"" + record.name() + "\" was erased");
+    auto const* layer = dynamic_cast<LayerRecord const*>(&record);
+    auto const* block = dynamic_cast<BlockRecord const*>(&record);
+    if ((layer && record.name() == layer_zero_name) || (block && block->is_layout()))
+        return base::Error::from_string("\"" + record.name() + "\" cannot be renamed");
+    auto* const table = dynamic_cast<SymbolTable*>(m_objects.find(record.owner()));
+    VERIFY(table);
+    return table->rename(record, std::move(name));
+}
+
+BlockRecord& Database::model_space() const
+{
+    BlockRecord* const block = blocks().find(model_space_name);
+    VERIFY(block);
+    return *block;
+}
+
+BlockRecord& Database::paper_space() const
+{
+    BlockRecord* const block = blocks().find(paper_space_name);
+    VERIFY(block);
+    return *block;
+}
+
+Entity& Database::append_entity(BlockRecord& block, std::unique_ptr<Entity> entity)
+{
+    VERIFY(entity && !entity->handle() && !block.is_erased());
+    if (!entity->layer())
+        entity->m_layer = &current_layer();
+    VERIFY(!entity->layer()->is_erased());
+    if (auto* text = dynamic_cast<Text*>(entity.get()); text && !text->style)
+        text->style = &current_text_style();
+    auto& appended = static_cast<Entity&>(own(next_handle(), block.handle(), std::move(entity)));
+    place_entity(block, appended);
+    return appended;
+}
+
+void Database::place_entity(BlockRecord& block, Entity& entity)
+{
+    block.m_entities.push_back(&entity);
+    entity.m_layer->attach(entity);
+    if (entity.type() == ObjectType::BlockReference)
+        ++static_cast<BlockReference&>(entity).m_block->m_reference_count;
+}
+
+static bool is_indexed(Entity const& entity) { return entity.handle() && !entity.is_erased(); }
+
+void Database::set_layer(Entity& entity, LayerRecord& layer)
+{
+    VERIFY(!layer.is_erased());
+    if (!is_indexed(entity)) {
+        entity.m_layer = &layer;
+        return;
+    }
+    entity.m_layer->detach(entity);
+    layer.attach(entity);
+}
+
+void Database::set_block(BlockReference& reference, BlockRecord& block)
+{
+    VERIFY(!block.is_erased());
+    if (is_indexed(reference)) {
+        --reference.m_block->m_reference_count;
+        ++block.m_reference_count;
+    }
+    reference.m_block = &block;
+}
+
+LayerRecord& Database::current_layer() const
+{
+    VERIFY(m_current_layer);
+    return *m_current_layer;
+}
+
+base::ErrorOr<void> Database::set_current_layer(LayerRecord& layer)
+{
+    if (layer.is_erased())
+        return base::Error::from_string("layer \"" + layer.name() + "\" was erased");
+    if (layer.is_frozen())
+        return base::Error::from_string("layer \"" + layer.name() + "\" is frozen and cannot be made current");
+    m_current_layer = &layer;
+    return {};
+}
+
+base::ErrorOr<void> Database::set_frozen(LayerRecord& layer, bool frozen)
+{
+    if (frozen && &layer == m_current_layer)
+        return base::Error::from_string("the current layer \"" + layer.name() + "\" cannot be frozen");
+    layer.set_frozen(frozen);
+    return {};
+}
+
+TextStyleRecord& Database::current_text_style() const
+{
+    VERIFY(m_current_text_style);
+    return *m_current_text_style;
+}
+
+void Database::set_current_text_style(TextStyleRecord& style)
+{
+    VERIFY(!style.is_erased());
+    m_current_text_style = &style;
+}
+
+Dictionary& Database::named_objects() const
+{
+    VERIFY(m_named_objects);
+    return *m_named_objects;
+}
+
+Dictionary& Database::group_dictionary() const
+{
+    auto* const groups = lookup_as<Dictionary>(named_objects(), group_dictionary_name);
+    VERIFY(groups);
+    return *groups;
+}
+
+base::ErrorOr<Object*> Database::add_dictionary_object(Dictionary& dictionary, std::string name, std::unique_ptr<Object> object, bool hard_owned)
+{
+    VERIFY(object && !object->handle() && !dictionary.is_erased());
+    Handle const handle = next_handle();
+    TRY(dictionary.add(std::move(name), handle, hard_owned));
+    return &own(handle, dictionary.handle(), std::move(object));
+}
+
+Object* Database::lookup(Dictionary const& dictionary, std::string_view name) const
+{
+    std::optional<Handle> const value = dictionary.find(name);
+    return value ? find(*value) : nullptr;
+}
+
+base::ErrorOr<Group*> Database::add_group(std::string name, std::string description)
+{
+    return add_to_dictionary(group_dictionary(), std::move(name), std::make_unique<Group>(std::move(description)));
+}
+
+std::string_view Database::group_name(Group const& group) const
+{
+    DictionaryEntry const* entry = group_dictionary().entry_for(group.handle());
+    return entry ? std::string_view(entry->name) : std::string_view();
+}
+
+}

@@ -1,0 +1,198 @@
+// The drawing database: owns every object, gives handles, and keeps the name, layer and block indexes right.
+#pragma once
+
+#include "host/base/ErrorOr.h"
+#include "host/db/BlockRecord.h"
+#include "host/db/Dictionary.h"
+#include "host/db/Entity.h"
+#include "host/db/Group.h"
+#include "host/db/HandleMap.h"
+#include "host/db/Header.h"
+#include "host/db/LayerRecord.h"
+#include "host/db/SymbolTable.h"
+
+#include <array>
+#include <concepts>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace db {
+
+class BlockReference;
+
+constexpr std::string_view layer_zero_name = "0";
+constexpr std::string_view defpoints_layer_name = "Defpoints";
+constexpr std::string_view group_dictionary_name = "ACAD_GROUP";
+constexpr std::string_view by_block_linetype_name = "ByBlock";
+constexpr std::string_view by_layer_linetype_name = "ByLayer";
+constexpr std::string_view continuous_linetype_name = "Continuous";
+constexpr std::string_view standard_text_style_name = "Standard";
+
+class Database {
+public:
+    // A new drawing as one started from the metric template: millimetres, LUPREC 4, DIMZIN 8,
+    // layer "0" current, linetypes ByBlock/ByLayer/Continuous, text style "Standard",
+    // model and paper space, and a named-object dictionary holding ACAD_GROUP.
+    static std::unique_ptr<Database> create_new();
+    // Nothing at all, not even tables: a loader adopts what a file holds and then calls ensure_standard_objects.
+    static std::unique_ptr<Database> create_empty();
+
+    Database(Database const&) = delete;
+    Database& operator=(Database const&) = delete;
+    ~Database();
+
+    // Adds whatever of the new drawing's objects is missing, with new handles, and points the
+    // current layer, text style and every layer without a linetype at the standard ones.
+    void ensure_standard_objects();
+
+    // ---- Handles
+    // The live object; null when no object has the handle or it was erased.
+    Object* find(Handle handle) const;
+    Object* find_including_erased(Handle handle) const { return m_objects.find(handle); }
+    // The live object, or an error saying why not (no such handle, erased).
+    base::ErrorOr<Object*> open(Handle handle) const;
+    template<typename T>
+    base::ErrorOr<T*> open_as(Handle handle) const;
+    // The handle the next new object gets; always above every handle in use.
+    Handle handle_seed() const { return m_seed; }
+    // A file's $HANDSEED; the seed never goes down.
+    void raise_handle_seed(Handle seed);
+    std::size_t object_count() const { return m_objects.size(); }
+
+    // ---- Loading
+    // Takes an object read from a file with its own handle. Refuses a null or duplicate handle.
+    // Tables and records are filed under their owner; an entity joins the block that owns it
+    // (or the block of the entity that owns it: attributes, vertices) and its layer's index,
+    // so the owner must be adopted first and the entity must have a layer. Other objects
+    // may name an owner not yet read.
+    base::ErrorOr<Object*> adopt(Handle handle, Handle owner, std::unique_ptr<Object> object);
+
+    // ---- Symbol tables
+    // VERIFY that the table exists (always after create_new or ensure_standard_objects).
+    LayerTable& layers() const { return table_as<LayerTable>(TableKind::Layer); }
+    LinetypeTable& linetypes() const { return table_as<LinetypeTable>(TableKind::Linetype); }
+    TextStyleTable& text_styles() const { return table_as<TextStyleTable>(TableKind::TextStyle); }
+    UcsTable& ucs_table() const { return table_as<UcsTable>(TableKind::Ucs); }
+    ViewTable& views() const { return table_as<ViewTable>(TableKind::View); }
+    BlockTable& blocks() const { return table_as<BlockTable>(TableKind::BlockRecord); }
+    OpaqueTable& viewports() const { return table_as<OpaqueTable>(TableKind::Viewport); }
+    OpaqueTable& application_ids() const { return table_as<OpaqueTable>(TableKind::Appid); }
+    OpaqueTable& dimension_styles() const { return table_as<OpaqueTable>(TableKind::DimStyle); }
+    // Null when a loader has not adopted it yet.
+    SymbolTable* table(TableKind kind) const { return m_tables[static_cast<std::size_t>(kind)]; }
+
+    // Adds a new record to the table; refuses a record of another kind, an empty name or a taken
+    // name (any case). A block record gets its BLOCK and ENDBLK markers; a layer without a
+    // linetype gets Continuous.
+    template<std::derived_from<SymbolRecord> Record>
+    base::ErrorOr<Record*> add_record(SymbolTable& table, std::unique_ptr<Record> record)
+    {
+        return static_cast<Record*>(TRY(add_symbol_record(table, std::move(record))));
+    }
+    // Keeps the name index right; refuses an empty name or one another record of the table has.
+    base::ErrorOr<void> rename(SymbolRecord& record, std::string name);
+
+    BlockRecord& model_space() const;
+    BlockRecord& paper_space() const;
+
+    // ---- Entities
+    // Appends a new entity at the end of the block. An entity without a layer takes the current
+    // layer, a text without a style the current text style.
+    template<std::derived_from<Entity> T>
+    T& append(BlockRecord& block, std::unique_ptr<T> entity)
+    {
+        return static_cast<T&>(append_entity(block, std::move(entity)));
+    }
+    // Moves the entity to the layer in O(1); the one way to change an entity's layer once it is in a database.
+    void set_layer(Entity& entity, LayerRecord& layer);
+    void set_block(BlockReference& reference, BlockRecord& block);
+
+    // ---- Layers
+    LayerRecord& current_layer() const;
+    // Refuses a frozen or erased layer.
+    base::ErrorOr<void> set_current_layer(LayerRecord& layer);
+    // Refuses to freeze the current layer.
+    base::ErrorOr<void> set_frozen(LayerRecord& layer, bool frozen);
+
+    TextStyleRecord& current_text_style() const;
+    void set_current_text_style(TextStyleRecord& style);
+
+    // ---- Dictionaries and groups
+    Dictionary& named_objects() const;
+    Dictionary& group_dictionary() const;
+    // A new object filed under the name; refuses a name the dictionary has.
+    template<std::derived_from<Object> T>
+    base::ErrorOr<T*> add_to_dictionary(Dictionary& dictionary, std::string name, std::unique_ptr<T> object, bool hard_owned = false)
+    {
+        return static_cast<T*>(TRY(add_dictionary_object(dictionary, std::move(name), std::move(object), hard_owned)));
+    }
+    // The live object of the entry; null when there is no entry or its object is missing or erased.
+    Object* lookup(Dictionary const& dictionary, std::string_view name) const;
+    template<typename T>
+    T* lookup_as(Dictionary const& dictionary, std::string_view name) const;
+    // A new group filed in ACAD_GROUP under the name.
+    base::ErrorOr<Group*> add_group(std::string name, std::string description = {});
+    // The group's key in ACAD_GROUP; empty when it is not filed there. O(groups).
+    std::string_view group_name(Group const& group) const;
+
+    // ---- Erasing
+    // Marks the object erased: lookups and iteration skip it, writers drop it, and it stays
+    // in memory so pointers to it stay valid. An entity leaves its layer's index. A record
+    // frees its name. A dictionary's entry for the object goes; a dictionary takes the objects
+    // it owns with it, a block its entities.
+    // Refused: tables, the named-object dictionary, ACAD_GROUP, model and paper space, a block
+    // still referenced, layer "0", "Defpoints", the current layer, an xref-dependent layer,
+    // a layer any entity uses (block definitions included), the linetypes ByBlock, ByLayer and
+    // Continuous, and an object already erased.
+    base::ErrorOr<void> erase(Object& object);
+
+    Header& header() { return m_header; }
+    Header const& header() const { return m_header; }
+
+private:
+    Database();
+
+    template<typename T>
+    T& table_as(TableKind kind) const
+    {
+        SymbolTable* const found = table(kind);
+        VERIFY(found);
+        return static_cast<T&>(*found);
+    }
+
+    Handle next_handle();
+    Object& own(Handle handle, Handle owner, std::unique_ptr<Object> object);
+    base::ErrorOr<SymbolRecord*> add_symbol_record(SymbolTable& table, std::unique_ptr<SymbolRecord> record);
+    BlockRecord* block_of(Object* owner) const;
+    Entity& append_entity(BlockRecord& block, std::unique_ptr<Entity> entity);
+    void place_entity(BlockRecord& block, Entity& entity);
+    base::ErrorOr<Object*> add_dictionary_object(Dictionary& dictionary, std::string name, std::unique_ptr<Object> object, bool hard_owned);
+    base::ErrorOr<void> check_erasable(Object const& object) const;
+    void mark_erased(Object& object);
+
+    HandleMap m_objects;
+    std::array<SymbolTable*, table_kind_count> m_tables {};
+    Dictionary* m_named_objects { nullptr };
+    LayerRecord* m_current_layer { nullptr };
+    TextStyleRecord* m_current_text_style { nullptr };
+    Header m_header;
+    Handle m_seed { 1 };
+};
+
+template<typename T>
+base::ErrorOr<T*> Database::open_as(Handle handle) const
+{
+    Object* const object = TRY(open(handle));
+    if (auto* typed = dynamic_cast<T*>(object))
+        return typed;
+    return base::Error::from_string("object " + handle.to_hex() + " is not of the expected type");
+}
+
+template<typename T>
+T* Database::lookup_as(Dictionary const& dictionary, std::string_view name) const
+{
+    return dynamic_cast<T*>(lookup(dictionary, name));
+}
+
+}

@@ -1,0 +1,105 @@
+// What may be erased, and what erasing an object takes with it.
+#include "host/db/Database.h"
+
+#include "host/base/AsciiCase.h"
+#include "host/db/BlockBoundary.h"
+#include "host/db/BlockReference.h"
+
+#include <array>
+
+namespace db {
+
+static base::Error refusal(Object const& object, std::string const& reason)
+{
+    std::string subject = "object " + object.handle().to_hex();
+    if (auto const* record = dynamic_cast<SymbolRecord const*>(&object))
+        subject = "\"" + record->name() + "\"";
+    return base::Error::from_string(subject + " cannot be erased: " + reason);
+}
+
+static bool is_standard_linetype(SymbolRecord const& record)
+{
+    static constexpr std::array names { by_block_linetype_name, by_layer_linetype_name, continuous_linetype_name };
+    for (std::string_view name : names)
+        if (base::equals_ignoring_ascii_case(record.name(), name))
+            return true;
+    return false;
+}
+
+base::ErrorOr<void> Database::check_erasable(Object const& object) const
+{
+    if (object.is_erased())
+        return refusal(object, "it was erased already");
+    switch (object.type()) {
+    case ObjectType::SymbolTable:
+        return refusal(object, "it is a symbol table");
+    case ObjectType::BlockBegin:
+    case ObjectType::BlockEnd:
+        return refusal(object, "it goes with its block");
+    case ObjectType::Dictionary:
+        if (&object == m_named_objects || (m_named_objects && &object == lookup(*m_named_objects, group_dictionary_name)))
+            return refusal(object, "every drawing needs it");
+        return {};
+    case ObjectType::LinetypeRecord:
+        if (is_standard_linetype(static_cast<SymbolRecord const&>(object)))
+            return refusal(object, "it is a standard linetype");
+        return {};
+    case ObjectType::BlockRecord: {
+        auto const& block = static_cast<BlockRecord const&>(object);
+        if (block.is_layout())
+            return refusal(object, "it is a layout");
+        if (block.reference_count() > 0)
+            return refusal(object, "it has " + std::to_string(block.reference_count()) + " block references");
+        return {};
+    }
+    case ObjectType::LayerRecord: {
+        auto const& layer = static_cast<LayerRecord const&>(object);
+        if (layer.name() == layer_zero_name || base::equals_ignoring_ascii_case(layer.name(), defpoints_layer_name))
+            return refusal(object, "it is a standard layer");
+        if (&layer == m_current_layer)
+            return refusal(object, "it is the current layer");
+        if (layer.is_xref_dependent())
+            return refusal(object, "it depends on an external reference");
+        if (layer.is_used())
+            return refusal(object, "it has " + std::to_string(layer.entities().size()) + " entities");
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+base::ErrorOr<void> Database::erase(Object& object)
+{
+    TRY(check_erasable(object));
+    mark_erased(object);
+    return {};
+}
+
+void Database::mark_erased(Object& object)
+{
+    object.m_erased = true;
+    if (auto* entity = dynamic_cast<Entity*>(&object)) {
+        entity->m_layer->detach(*entity);
+        if (auto* reference = dynamic_cast<BlockReference*>(entity))
+            --reference->m_block->m_reference_count;
+    }
+    if (auto* record = dynamic_cast<SymbolRecord*>(&object))
+        static_cast<SymbolTable&>(*m_objects.find(record->owner())).forget_name(*record);
+    if (auto* block = dynamic_cast<BlockRecord*>(&object)) {
+        for (Entity* entity : block->entities())
+            mark_erased(*entity);
+        for (BlockBoundary* marker : { block->m_begin, block->m_end })
+            if (marker)
+                marker->m_erased = true;
+    }
+    if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
+        for (DictionaryEntry const& entry : dictionary->entries())
+            if (Object* owned = find(entry.value); owned && owned->owner() == dictionary->handle())
+                mark_erased(*owned);
+    }
+    if (auto* owner = dynamic_cast<Dictionary*>(m_objects.find(object.owner())); owner && !owner->is_erased())
+        owner->remove_value(object.handle());
+}
+
+}

@@ -1,0 +1,35 @@
+// Checked setters of the common entity properties.
+#include "host/db/Entity.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace db {
+
+bool is_valid_lineweight(int lineweight)
+{
+    // The standard weights of DXF group 370, in hundredths of a millimetre.
+    static constexpr std::array<int, 24> standard { 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211 };
+    if (lineweight == lineweight_by_layer || lineweight == lineweight_by_block || lineweight == lineweight_default)
+        return true;
+    return std::binary_search(standard.begin(), standard.end(), lineweight);
+}
+
+base::ErrorOr<void> Entity::set_colour(int colour)
+{
+    if (colour < colour_by_block || colour > colour_by_layer)
+        return base::Error::from_string("colour index " + std::to_string(colour) + " is outside 0 (ByBlock) to 256 (ByLayer)");
+    m_colour = static_cast<std::int16_t>(colour);
+    return {};
+}
+
+base::ErrorOr<void> Entity::set_lineweight(int lineweight)
+{
+    if (!is_valid_lineweight(lineweight))
+        return base::Error::from_string("lineweight " + std::to_string(lineweight) + " is not a standard lineweight");
+    m_lineweight = static_cast<std::int16_t>(lineweight);
+    return {};
+}
+
+}

@@ -1,0 +1,168 @@
+// Entity boxes by type; a block's box is computed once and placed by each reference's transform.
+#include "host/db/Extents.h"
+
+#include "host/base/AsciiCase.h"
+#include "host/db/Arc.h"
+#include "host/db/ArcGeometry.h"
+#include "host/db/BlockReference.h"
+#include "host/db/BlockTransform.h"
+#include "host/db/Circle.h"
+#include "host/db/Database.h"
+#include "host/db/Line.h"
+#include "host/db/LwPolyline.h"
+#include "host/db/PointEntity.h"
+#include "host/db/Text.h"
+#include "host/db/TextPlacement.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace db {
+
+namespace {
+
+// The metric template's sheet, for drawings that store no limits.
+constexpr Box2 default_limits { { 0, 0 }, { 420, 297 } };
+
+Box2 polyline_extents(LwPolyline const& polyline)
+{
+    Box2 box;
+    auto const& vertices = polyline.vertices;
+    std::size_t const segments = polyline.closed ? vertices.size() : (vertices.empty() ? 0 : vertices.size() - 1);
+    double half_width = polyline.constant_width / 2;
+    for (auto const& vertex : vertices) {
+        box.add(vertex.point);
+        half_width = std::max({ half_width, vertex.start_width / 2, vertex.end_width / 2 });
+    }
+    for (std::size_t i = 0; i < segments; ++i) {
+        LwVertex const& from = vertices[i];
+        base::Point2 const to = vertices[(i + 1) % vertices.size()].point;
+        if (from.bulge != 0 && from.point != to)
+            box.add(arc_bounds(arc_from_bulge(from.point, to, from.bulge)));
+    }
+    if (half_width > 0 && !box.is_empty()) {
+        box.add(base::Point2 { box.min.x - half_width, box.min.y - half_width });
+        box.add(base::Point2 { box.max.x + half_width, box.max.y + half_width });
+    }
+    return box;
+}
+
+Box2 text_extents(Text const& text)
+{
+    Box2 box;
+    if (text.contents.empty())
+        return box;
+    for (base::Point2 corner : text_corners(place_text(text, estimated_advance(text.contents))))
+        box.add(corner);
+    return box;
+}
+
+std::optional<double> parse_number(std::string const& text)
+{
+    double value = 0;
+    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc {} || end == text.data())
+        return std::nullopt;
+    return value;
+}
+
+// A point stored as an unmodelled header variable (groups 10 and 20).
+std::optional<base::Point2> header_point(Header const& header, std::string_view name)
+{
+    for (auto const& variable : header.others) {
+        if (!base::equals_ignoring_ascii_case(variable.name, name))
+            continue;
+        std::optional<double> x, y;
+        for (auto const& tag : variable.tags) {
+            if (tag.code == 10)
+                x = parse_number(tag.value);
+            else if (tag.code == 20)
+                y = parse_number(tag.value);
+        }
+        if (x && y)
+            return base::Point2 { *x, *y };
+    }
+    return std::nullopt;
+}
+
+Box2 drawing_limits(Header const& header)
+{
+    auto const low = header_point(header, "$LIMMIN");
+    auto const high = header_point(header, "$LIMMAX");
+    if (!low || !high)
+        return default_limits;
+    Box2 limits;
+    limits.add(*low);
+    limits.add(*high);
+    return limits;
+}
+
+}
+
+bool is_layer_shown(LayerRecord const& layer) { return layer.is_on() && !layer.is_frozen(); }
+
+Box2 ExtentsCalculator::entity_extents(Entity const& entity)
+{
+    switch (entity.type()) {
+    case ObjectType::Line: {
+        auto const& line = static_cast<Line const&>(entity);
+        Box2 box;
+        box.add(line.start.xy());
+        box.add(line.end.xy());
+        return box;
+    }
+    case ObjectType::LwPolyline:
+        return polyline_extents(static_cast<LwPolyline const&>(entity));
+    case ObjectType::Circle: {
+        auto const& circle = static_cast<Circle const&>(entity);
+        return Box2::around(circle.centre.xy(), circle.radius);
+    }
+    case ObjectType::Arc: {
+        auto const& arc = static_cast<Arc const&>(entity);
+        return arc_bounds({ arc.centre.xy(), arc.radius, arc.start_angle, arc.end_angle });
+    }
+    case ObjectType::Point:
+        return Box2::around(static_cast<PointEntity const&>(entity).position.xy(), 0);
+    case ObjectType::Text:
+        return text_extents(static_cast<Text const&>(entity));
+    case ObjectType::BlockReference: {
+        auto const& reference = static_cast<BlockReference const&>(entity);
+        return block_to_parent(reference).apply(block_extents(reference.block()));
+    }
+    default:
+        return {};
+    }
+}
+
+Box2 ExtentsCalculator::block_extents(BlockRecord const& block)
+{
+    if (auto found = m_blocks.find(&block); found != m_blocks.end())
+        return found->second;
+    // An empty box stands in while the block is measured, which cuts reference loops.
+    m_blocks.emplace(&block, Box2 {});
+    Box2 box;
+    for (Entity const* entity : block.entities())
+        box.add(entity_extents(*entity));
+    m_blocks[&block] = box;
+    return box;
+}
+
+Box2 model_space_extents(Database const& database)
+{
+    ExtentsCalculator calculator;
+    Box2 box;
+    for (Entity const* entity : database.model_space().entities()) {
+        if (entity->layer() && is_layer_shown(*entity->layer()))
+            box.add(calculator.entity_extents(*entity));
+    }
+    return box;
+}
+
+Box2 zoom_extents(Database const& database)
+{
+    Box2 const extents = model_space_extents(database);
+    return extents.is_empty() ? drawing_limits(database.header()) : extents;
+}
+
+}

@@ -1,0 +1,16 @@
+// Linetype pattern arithmetic.
+#include "host/db/LinetypeRecord.h"
+
+#include <cmath>
+
+namespace db {
+
+double LinetypeRecord::pattern_length() const
+{
+    double length = 0;
+    for (double dash : m_dashes)
+        length += std::fabs(dash);
+    return length;
+}
+
+}

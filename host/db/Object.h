@@ -1,0 +1,75 @@
+// The base of everything a drawing holds: a handle, an owner, an erased mark and passthrough data.
+#pragma once
+
+#include "host/db/Extras.h"
+#include "host/db/Handle.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace db {
+
+enum class ObjectType : std::uint8_t {
+    SymbolTable,
+    LayerRecord,
+    LinetypeRecord,
+    TextStyleRecord,
+    UcsRecord,
+    ViewRecord,
+    BlockRecord,
+    OpaqueRecord,
+    BlockBegin,
+    BlockEnd,
+    Line,
+    LwPolyline,
+    Text,
+    BlockReference,
+    Circle,
+    Arc,
+    Point,
+    OpaqueEntity,
+    Dictionary,
+    Xrecord,
+    Group,
+    OpaqueObject,
+};
+
+class Database;
+
+// Objects live as long as their Database, erased or not, so pointers to them stay valid.
+// Handle, owner and erased state change only through the Database, which keeps its indexes right.
+class Object {
+public:
+    virtual ~Object();
+    Object(Object const&) = delete;
+    Object& operator=(Object const&) = delete;
+
+    ObjectType type() const { return m_type; }
+    // Null until the object joins a database.
+    Handle handle() const { return m_handle; }
+    // Null for the root objects (tables, the named-object dictionary) and before joining a database.
+    Handle owner() const { return m_owner; }
+    bool is_erased() const { return m_erased; }
+
+    // Null when the object carries nothing beyond what is modelled.
+    Extras const* extras() const { return m_extras.get(); }
+    // Creates the passthrough data on first use.
+    Extras& extras_for_update();
+
+protected:
+    explicit Object(ObjectType type)
+        : m_type(type)
+    {
+    }
+
+private:
+    friend class Database;
+
+    Handle m_handle {};
+    Handle m_owner {};
+    std::unique_ptr<Extras> m_extras;
+    ObjectType m_type;
+    bool m_erased { false };
+};
+
+}
