@@ -1,0 +1,17 @@
+// The drawing colour index: the standard 256-entry palette and how its colours show on white paper.
+#pragma once
+
+#include "host/win/Color.h"
+
+namespace plot {
+
+
+// The palette colour of an index 1..255; VERIFY fails outside that range
+// (0 ByBlock and 256 ByLayer are resolved before a colour is looked up).
+win::Color color_index_rgb(int index);
+
+// The colour an index prints in on white paper: as the palette, except 7,
+// which is white on a dark screen and black on paper.
+win::Color paper_rgb(int index);
+
+}

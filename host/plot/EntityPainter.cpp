@@ -1,0 +1,164 @@
+// Each entity is resolved (layer, colour), boxed in pixels, culled or dotted, and only then drawn.
+#include "host/plot/EntityPainter.h"
+
+#include "host/db/Arc.h"
+#include "host/db/ArcGeometry.h"
+#include "host/db/BlockReference.h"
+#include "host/db/Circle.h"
+#include "host/db/Database.h"
+#include "host/db/Line.h"
+#include "host/db/LwPolyline.h"
+#include "host/db/PointEntity.h"
+#include "host/db/Text.h"
+#include "host/db/TextStyleRecord.h"
+#include "host/plot/FontFaces.h"
+
+namespace plot {
+
+namespace {
+
+// A drawing program refuses reference loops, but a file may hold one; past this depth we stop.
+constexpr int max_block_depth = 32;
+
+double segment_width(db::LwPolyline const& polyline, db::LwVertex const& vertex)
+{
+    // Tapered segments are drawn at their mean width.
+    if (vertex.start_width != 0 || vertex.end_width != 0)
+        return (vertex.start_width + vertex.end_width) / 2;
+    return polyline.constant_width;
+}
+
+double pen_width(double width, db::Affine2 const& to_pixels)
+{
+    double const pixels = width * to_pixels.mean_scale();
+    return pixels >= 1 ? pixels : 0;
+}
+
+void add_segment(Canvas& canvas, db::Affine2 const& to_pixels, db::LwVertex const& from, base::Point2 to)
+{
+    if (from.bulge == 0 || from.point == to) {
+        canvas.line_to(to_pixels.apply(to));
+        return;
+    }
+    db::CircularArc const arc = db::arc_from_bulge(from.point, to, from.bulge);
+    if (from.bulge > 0)
+        canvas.arc(to_pixels, arc.centre, arc.radius, arc.start_angle, arc.end_angle, Canvas::Turn::CounterClockwise);
+    else
+        canvas.arc(to_pixels, arc.centre, arc.radius, arc.end_angle, arc.start_angle, Canvas::Turn::Clockwise);
+}
+
+}
+
+EntityPainter::EntityPainter(Canvas& canvas, TextPainter& texts, db::Affine2 to_pixels)
+    : m_canvas(canvas)
+    , m_texts(texts)
+    , m_to_pixels(to_pixels)
+    , m_picture { { 0, 0 }, { double(canvas.width()), double(canvas.height()) } }
+{
+}
+
+void EntityPainter::paint_model_space(db::Database const& database)
+{
+    paint_block(database.model_space(), m_to_pixels, Inherited {});
+    m_canvas.flush();
+}
+
+void EntityPainter::paint_block(db::BlockRecord const& block, db::Affine2 const& to_pixels, Inherited const& inherited)
+{
+    for (db::Entity const* entity : block.entities())
+        paint_entity(*entity, to_pixels, inherited);
+}
+
+void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to_pixels, Inherited const& inherited)
+{
+    db::LayerRecord const* layer = entity.layer();
+    if (inherited.layer && layer && layer->name() == db::layer_zero_name)
+        layer = inherited.layer;
+    if (!layer || !db::is_layer_shown(*layer))
+        return;
+    int colour = entity.colour();
+    if (colour == db::colour_by_layer)
+        colour = layer->colour();
+    else if (colour == db::colour_by_block)
+        colour = inherited.colour;
+    win::Color const rgb = paper_rgb(colour);
+
+    db::Box2 const box = to_pixels.apply(m_extents.entity_extents(entity));
+    if (!box.intersects(m_picture))
+        return;
+    if (box.width() < 1 && box.height() < 1) {
+        m_canvas.dot(rgb, box.centre());
+        return;
+    }
+
+    switch (entity.type()) {
+    case db::ObjectType::Line: {
+        auto const& line = static_cast<db::Line const&>(entity);
+        m_canvas.use_pen({ rgb, 0 });
+        m_canvas.move_to(to_pixels.apply(line.start.xy()));
+        m_canvas.line_to(to_pixels.apply(line.end.xy()));
+        return;
+    }
+    case db::ObjectType::LwPolyline:
+        paint_polyline(static_cast<db::LwPolyline const&>(entity), to_pixels, rgb);
+        return;
+    case db::ObjectType::Circle: {
+        auto const& circle = static_cast<db::Circle const&>(entity);
+        m_canvas.use_pen({ rgb, 0 });
+        m_canvas.arc(to_pixels, circle.centre.xy(), circle.radius, 0, 2 * base::pi);
+        return;
+    }
+    case db::ObjectType::Arc: {
+        auto const& arc = static_cast<db::Arc const&>(entity);
+        m_canvas.use_pen({ rgb, 0 });
+        m_canvas.arc(to_pixels, arc.centre.xy(), arc.radius, arc.start_angle, arc.end_angle);
+        return;
+    }
+    case db::ObjectType::Point:
+        m_canvas.dot(rgb, to_pixels.apply(static_cast<db::PointEntity const&>(entity).position.xy()));
+        return;
+    case db::ObjectType::Text: {
+        auto const& text = static_cast<db::Text const&>(entity);
+        std::string_view const family = text.style ? font_family_for_style(text.style->font_file, text.style->big_font_file) : sans_family;
+        m_texts.draw(m_canvas, to_pixels, text, family, rgb);
+        return;
+    }
+    case db::ObjectType::BlockReference: {
+        if (inherited.depth >= max_block_depth)
+            return;
+        auto const& reference = static_cast<db::BlockReference const&>(entity);
+        paint_block(reference.block(), to_pixels.after(db::block_to_parent(reference)), { layer, colour, inherited.depth + 1 });
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, win::Color rgb)
+{
+    auto const& vertices = polyline.vertices;
+    std::size_t const count = vertices.size();
+    std::size_t const segments = polyline.closed ? count : count - 1;
+    bool uniform = true;
+    for (std::size_t i = 1; i < segments; ++i)
+        uniform = uniform && segment_width(polyline, vertices[i]) == segment_width(polyline, vertices[0]);
+
+    if (uniform) {
+        // One figure, so that wide corners are mitred.
+        m_canvas.use_pen({ rgb, pen_width(segment_width(polyline, vertices[0]), to_pixels) });
+        m_canvas.move_to(to_pixels.apply(vertices[0].point));
+        for (std::size_t i = 0; i < segments; ++i)
+            add_segment(m_canvas, to_pixels, vertices[i], vertices[(i + 1) % count].point);
+        if (polyline.closed)
+            m_canvas.close_figure();
+        return;
+    }
+    for (std::size_t i = 0; i < segments; ++i) {
+        m_canvas.use_pen({ rgb, pen_width(segment_width(polyline, vertices[i]), to_pixels) });
+        m_canvas.move_to(to_pixels.apply(vertices[i].point));
+        add_segment(m_canvas, to_pixels, vertices[i], vertices[(i + 1) % count].point);
+    }
+}
+
+}
