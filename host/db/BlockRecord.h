@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/base/Geometry.h"
+#include "host/db/BlockBoundary.h"
 #include "host/db/Entity.h"
 #include "host/db/LiveRange.h"
 #include "host/db/SymbolRecord.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace db {
-
-class BlockBoundary;
 
 constexpr std::string_view model_space_name = "*Model_Space";
 constexpr std::string_view paper_space_name = "*Paper_Space";

@@ -17,6 +17,11 @@ static base::Error refusal(Object const& object, std::string const& reason)
     return base::Error::from_string(subject + " cannot be erased: " + reason);
 }
 
+static std::string counted(std::size_t count, char const* one, char const* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 static bool is_standard_linetype(SymbolRecord const& record)
 {
     static constexpr std::array names { by_block_linetype_name, by_layer_linetype_name, continuous_linetype_name };
@@ -49,7 +54,7 @@ base::ErrorOr<void> Database::check_erasable(Object const& object) const
         if (block.is_layout())
             return refusal(object, "it is a layout");
         if (block.reference_count() > 0)
-            return refusal(object, "it has " + std::to_string(block.reference_count()) + " block references");
+            return refusal(object, "it is used by " + counted(block.reference_count(), "block reference", "block references"));
         return {};
     }
     case ObjectType::LayerRecord: {
@@ -61,7 +66,7 @@ base::ErrorOr<void> Database::check_erasable(Object const& object) const
         if (layer.is_xref_dependent())
             return refusal(object, "it depends on an external reference");
         if (layer.is_used())
-            return refusal(object, "it has " + std::to_string(layer.entities().size()) + " entities");
+            return refusal(object, "it is used by " + counted(layer.entities().size(), "entity", "entities"));
         return {};
     }
     default:

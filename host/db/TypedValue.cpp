@@ -96,25 +96,15 @@ base::ErrorOr<TypedValue> TypedValue::integer(int code, std::int64_t value)
     }
 }
 
-base::ErrorOr<TypedValue> TypedValue::real(int code, double value)
-{
-    if (!is_valid_group_code(code) || value_kind(code) != ValueKind::Real)
-        return kind_error(code, "a real");
-    return TypedValue(code, value);
-}
+base::ErrorOr<TypedValue> TypedValue::real(int code, double value) { return of_kind(code, ValueKind::Real, "a real", value); }
+base::ErrorOr<TypedValue> TypedValue::point(int code, base::Point3 value) { return of_kind(code, ValueKind::Point, "a point", value); }
+base::ErrorOr<TypedValue> TypedValue::handle(int code, Handle value) { return of_kind(code, ValueKind::Handle, "a handle", value); }
 
-base::ErrorOr<TypedValue> TypedValue::point(int code, base::Point3 value)
+base::ErrorOr<TypedValue> TypedValue::of_kind(int code, ValueKind kind, char const* kind_text, Storage value)
 {
-    if (!is_valid_group_code(code) || value_kind(code) != ValueKind::Point)
-        return kind_error(code, "a point");
-    return TypedValue(code, value);
-}
-
-base::ErrorOr<TypedValue> TypedValue::handle(int code, Handle value)
-{
-    if (!is_valid_group_code(code) || value_kind(code) != ValueKind::Handle)
-        return kind_error(code, "a handle");
-    return TypedValue(code, value);
+    if (!is_valid_group_code(code) || value_kind(code) != kind)
+        return kind_error(code, kind_text);
+    return TypedValue(code, std::move(value));
 }
 
 template<typename T>

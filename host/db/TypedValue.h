@@ -65,6 +65,7 @@ private:
         , m_value(std::move(value))
     {
     }
+    static base::ErrorOr<TypedValue> of_kind(int code, ValueKind kind, char const* kind_text, Storage value);
 
     std::int16_t m_code;
     Storage m_value;
