@@ -201,6 +201,15 @@ void Database::set_block(BlockReference& reference, BlockRecord& block)
     reference.m_block = &block;
 }
 
+void Database::move_entities(LayerRecord& from, LayerRecord& to)
+{
+    VERIFY(!to.is_erased());
+    if (&from == &to)
+        return;
+    while (!from.m_entities.empty())
+        set_layer(*from.m_entities.back(), to);
+}
+
 LayerRecord& Database::current_layer() const
 {
     VERIFY(m_current_layer);

@@ -107,6 +107,10 @@ public:
     // Moves the entity to the layer in O(1); the one way to change an entity's layer once it is in a database.
     void set_layer(Entity& entity, LayerRecord& layer);
     void set_block(BlockReference& reference, BlockRecord& block);
+    // Every live entity on the layer, in any block; the number erased. O(entities on the layer).
+    std::size_t erase_entities_on(LayerRecord& layer);
+    // Moves every entity of one layer to another. O(entities on the layer).
+    void move_entities(LayerRecord& from, LayerRecord& to);
 
     // ---- Layers
     LayerRecord& current_layer() const;

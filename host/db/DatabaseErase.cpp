@@ -81,6 +81,15 @@ base::ErrorOr<void> Database::erase(Object& object)
     return {};
 }
 
+std::size_t Database::erase_entities_on(LayerRecord& layer)
+{
+    std::size_t erased = 0;
+    // Erasing takes each entity out of the list, so the back is always the next one.
+    for (; !layer.m_entities.empty(); ++erased)
+        mark_erased(*layer.m_entities.back());
+    return erased;
+}
+
 void Database::mark_erased(Object& object)
 {
     object.m_erased = true;

@@ -47,7 +47,8 @@ public:
     void set_plotted(bool plotted) { m_plotted = plotted; }
 
     // The live entities on this layer, in any block (model space, paper space, block definitions),
-    // in no particular order.
+    // in no particular order. Erasing or moving an entity reorders the list: to change all of
+    // them, use Database::erase_entities_on or Database::move_entities.
     std::span<Entity* const> entities() const { return m_entities; }
     bool is_used() const { return !m_entities.empty(); }
 

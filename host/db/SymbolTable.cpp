@@ -68,7 +68,9 @@ base::ErrorOr<void> SymbolTable::insert(SymbolRecord& record)
 {
     if (record.type() != record_type(m_kind))
         return base::Error::from_string(std::string("a ") + std::string(table_name(m_kind)) + " table cannot hold this kind of record");
-    if (record.name().empty() || m_by_name.contains(record.name()))
+    // A drawing with a tiled screen has one "*Active" viewport per tile; the index keeps the first.
+    bool const allows_duplicates = m_kind == TableKind::Viewport;
+    if (record.name().empty() || (!allows_duplicates && m_by_name.contains(record.name())))
         return name_error(*this, record.name());
     m_by_name.emplace(record.name(), &record);
     m_records.push_back(&record);

@@ -48,6 +48,34 @@ TEST(LayerIndex, FollowsMovesAndErasesInAnyOrder)
         EXPECT_EQ(entity->layer(), &b);
 }
 
+TEST(LayerIndex, MovesAndErasesAllEntitiesOfALayer)
+{
+    auto database = testing::DrawingBuilder {}
+                        .layer("A")
+                        .line({ 0, 0 }, { 1, 0 })
+                        .block("B")
+                        .circle({ 0, 0 }, 1)
+                        .end_block()
+                        .layer("C")
+                        .text({ 0, 0 }, 1, "x")
+                        .build();
+    LayerRecord& a = *database->layers().find("A");
+    LayerRecord& c = *database->layers().find("C");
+    std::set<Entity*> all = on_layer(a);
+    all.merge(on_layer(c));
+
+    database->move_entities(a, c);
+    EXPECT_FALSE(a.is_used());
+    EXPECT_EQ(on_layer(c), all);
+
+    EXPECT_EQ(database->erase_entities_on(c), 3u);
+    EXPECT_FALSE(c.is_used());
+    for (Entity* entity : all)
+        EXPECT_TRUE(entity->is_erased());
+    EXPECT_TRUE(database->model_space().entities().empty());
+    EXPECT_FALSE(database->erase(c).is_error());
+}
+
 TEST(LayerIndex, CountsEntitiesInsideBlockDefinitions)
 {
     auto database = testing::DrawingBuilder {}.layer("Hidden").block("B").line({ 0, 0 }, { 1, 0 }).end_block().build();

@@ -34,6 +34,15 @@ TEST(SymbolTable, FindsNamesInAnyAsciiCaseAndKeepsTheSpelling)
     EXPECT_EQ(layer_names(*database), (std::vector<std::string> { "0", "Road-Edge", "图框", "Ä" }));
 }
 
+TEST(SymbolTable, ViewportsMayShareTheActiveName)
+{
+    auto database = Database::create_new();
+    auto second = database->add_record(database->viewports(), std::make_unique<OpaqueRecord>("*ACTIVE"));
+    ASSERT_FALSE(second.is_error());
+    EXPECT_EQ(database->viewports().records().count(), 2u);
+    EXPECT_NE(database->viewports().find("*Active"), second.value());
+}
+
 TEST(SymbolTable, RenamingKeepsTheIndexRight)
 {
     auto database = testing::DrawingBuilder {}.layer("A").layer("B").build();
