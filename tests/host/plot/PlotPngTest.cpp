@@ -4,6 +4,7 @@
 #include "host/db/BlockReference.h"
 #include "host/db/Circle.h"
 #include "host/db/Line.h"
+#include "host/db/LwPolyline.h"
 #include "host/plot/Plot.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +83,69 @@ TEST(PlotPng, DrawsEntitiesWhereAndAsTheDrawingSays)
     };
     for (auto const& probe : probes)
         EXPECT_EQ(picture.at(probe.x, probe.y), probe.expected) << probe.what;
+}
+
+TEST(PlotPng, PictureTakesTheShownRegionsProportionsOrTheSizeAsked)
+{
+    SmallPlan plan;
+    struct Case {
+        char const* what;
+        PlotOptions options;
+        int width;
+        int height;
+    };
+    Case const cases[] = {
+        { "default width", {}, 1600, 816 },
+        { "width alone", { { 400, std::nullopt }, std::nullopt }, 400, 204 },
+        { "width and height", { { 300, 300 }, std::nullopt }, 300, 300 },
+        { "a view window of its own proportions", { { 200, std::nullopt }, db::Box2 { { 0, 0 }, { 50, 50 } } }, 200, 200 },
+    };
+    for (auto const& c : cases) {
+        std::string const path = output_path("proportions.png");
+        ASSERT_FALSE(plot_to_png(plan.sketch.database(), path, c.options).is_error()) << c.what;
+        Picture const picture(path);
+        EXPECT_EQ(picture.width(), c.width) << c.what;
+        EXPECT_EQ(picture.height(), c.height) << c.what;
+    }
+}
+
+TEST(PlotPng, ViewWindowShowsOnlyItsPart)
+{
+    SmallPlan plan;
+    std::string const path = output_path("window.png");
+    // Centred on (20, 25) at 1.96 pixels a unit: the red line at X = 25 falls on column 109,
+    // the block arm at X = 75 beyond the right edge.
+    PlotOptions const options { { 200, 102 }, db::Box2 { { 0, 0 }, { 40, 50 } } };
+    ASSERT_FALSE(plot_to_png(plan.sketch.database(), path, options).is_error());
+    Picture const picture(path);
+    EXPECT_EQ(picture.at(109, 30), (win::Color { 255, 0, 0 }));
+    EXPECT_EQ(picture.at(150, 100), black) << "the horizontal line runs on";
+    EXPECT_FALSE(picture.has_ink(150, 0, 200, 99)) << "nothing of the block arm";
+}
+
+TEST(PlotPng, WidePolylinesAreWideAndBulgesBendTheirWay)
+{
+    Sketch sketch;
+    auto& frame = sketch.layer("Frame", 7);
+    // From (0, 0) to (100, 0) counter-clockwise round the centre (50, 0): the half circle below,
+    // then straight back along a width of 4 units.
+    std::vector<db::LwVertex> vertices { { { 0, 0 }, 1, 0, 0 }, { { 100, 0 }, 0, 0, 0 } };
+    auto polyline = std::make_unique<db::LwPolyline>(std::move(vertices), true);
+    polyline->constant_width = 4;
+    sketch.add(frame, std::move(polyline));
+
+    std::string const path = output_path("bulge.png");
+    ASSERT_FALSE(plot_to_png(sketch.database(), path, { { 212, std::nullopt }, std::nullopt }).is_error());
+    Picture const picture(path);
+    // Extents (-2, -52) to (102, 2): margin 2, 2 pixels a unit, height 112, y = 56 - (Y + 25) · 2.
+    ASSERT_EQ(picture.height(), 112);
+    auto const dark_rows_in_column = [&](int x, int y0, int y1) {
+        int dark = 0;
+        for (int y = y0; y < y1; ++y)
+            dark += picture.at(x, y).red < 128 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_EQ(dark_rows_in_column(106, 0, 20), 8) << "the straight edge, 4 units wide";
+    EXPECT_EQ(dark_rows_in_column(106, 90, 112), 8) << "the bottom of the half circle";
+    EXPECT_FALSE(picture.has_ink(66, 20, 146, 90)) << "the inside of the half circle";
 }

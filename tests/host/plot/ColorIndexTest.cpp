@@ -1,0 +1,32 @@
+// The colour index: named colours, hue rows at every brightness, greys, and colour 7 on paper.
+#include "host/plot/ColorIndex.h"
+
+#include <gtest/gtest.h>
+
+using namespace plot;
+
+TEST(ColorIndex, MatchesTheStandardTable)
+{
+    struct Entry {
+        int index;
+        win::Color rgb;
+    };
+    Entry const entries[] = {
+        { 1, { 255, 0, 0 } }, { 2, { 255, 255, 0 } }, { 3, { 0, 255, 0 } }, { 4, { 0, 255, 255 } },
+        { 5, { 0, 0, 255 } }, { 6, { 255, 0, 255 } }, { 7, { 255, 255, 255 } }, { 8, { 128, 128, 128 } },
+        { 9, { 192, 192, 192 } }, { 10, { 255, 0, 0 } }, { 11, { 255, 127, 127 } }, { 13, { 165, 82, 82 } },
+        { 19, { 38, 19, 19 } }, { 22, { 165, 41, 0 } }, { 29, { 38, 23, 19 } }, { 30, { 255, 127, 0 } },
+        { 31, { 255, 191, 127 } }, { 41, { 255, 223, 127 } }, { 60, { 191, 255, 0 } }, { 150, { 0, 127, 255 } },
+        { 170, { 0, 0, 255 } }, { 200, { 191, 0, 255 } }, { 240, { 255, 0, 63 } }, { 249, { 38, 19, 23 } },
+        { 250, { 51, 51, 51 } }, { 252, { 105, 105, 105 } }, { 254, { 190, 190, 190 } }, { 255, { 255, 255, 255 } },
+    };
+    for (auto const& entry : entries)
+        EXPECT_EQ(color_index_rgb(entry.index), entry.rgb) << "index " << entry.index;
+}
+
+TEST(ColorIndex, SevenPrintsBlackOnPaperAndOthersAsThePalette)
+{
+    EXPECT_EQ(paper_rgb(7), (win::Color { 0, 0, 0 }));
+    EXPECT_EQ(paper_rgb(255), color_index_rgb(255));
+    EXPECT_EQ(paper_rgb(31), color_index_rgb(31));
+}
