@@ -32,6 +32,8 @@ constexpr unsigned center = 0x1;
 constexpr unsigned right = 0x2;
 constexpr unsigned vcenter = 0x4;
 constexpr unsigned bottom = 0x8;
+// Wraps lines at word ends to the rectangle's width.
+constexpr unsigned word_break = 0x10;
 constexpr unsigned single_line = 0x20;
 // Shows '&' as it is instead of underlining the character after it.
 constexpr unsigned no_prefix = 0x800;

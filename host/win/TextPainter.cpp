@@ -11,8 +11,6 @@ namespace win {
 
 namespace {
 
-constexpr unsigned word_break = 0x10;
-
 struct LayoutDeleter {
     void operator()(PangoLayout* l) const { g_object_unref(l); }
 };
@@ -66,7 +64,7 @@ int paint_text(Canvas& canvas, IntRect clip, IntRect rect, std::string_view text
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
     bool const single_line = format & text_format::single_line;
-    if (!single_line && (format & word_break))
+    if (!single_line && (format & text_format::word_break))
         pango_layout_set_width(layout.get(), rect.width() * PANGO_SCALE);
     int width = 0;
     int height = 0;

@@ -1,0 +1,66 @@
+// Dialog windows: created from a template with their controls, ended with a result, centred on their
+// owner, and with the dialog manager's keyboard rules for Enter and Esc.
+#pragma once
+
+#include "host/base/ErrorOr.h"
+#include "host/win/Dib.h"
+#include "host/win/DialogTemplate.h"
+#include "host/win/DialogUnits.h"
+#include "host/win/Window.h"
+
+#include <functional>
+
+namespace win {
+
+class Dialog : public Window {
+public:
+    Dialog(WindowSystem&, std::string caption, std::uint32_t style, int template_id);
+
+    int template_id() const { return m_template_id; }
+    // The window the dialog belongs to (its parent in the framework's sense); it is not a child of it.
+    Window* owner() const { return m_owner; }
+    void set_owner(Window* owner) { m_owner = owner; }
+    DialogBaseUnits const& base_units() const { return m_units; }
+    void set_base_units(DialogBaseUnits units) { m_units = units; }
+
+    // Marks the dialog to close with the result once the current handler returns.
+    void end(int result);
+    bool has_ended() const { return m_ended; }
+    int result() const { return m_result; }
+
+    // Centres the window on its owner, or on the screen without one, kept on the screen.
+    void center_on_owner();
+    // The push button with the default style, if any.
+    Window* default_button() const;
+
+    // The dialog manager's part of a queued message: Enter and Esc become commands. True when it took the message.
+    bool handle_dialog_key(Message const&);
+
+    LResult default_procedure(Message const&) override;
+
+private:
+    // Sends the command of the control id, unless that control exists and is disabled.
+    void send_command(int id);
+
+    int m_template_id;
+    Window* m_owner { nullptr };
+    DialogBaseUnits m_units;
+    bool m_ended { false };
+    int m_result { 0 };
+};
+
+// The non-client widths of a dialog frame with a caption: a 3-pixel border and an 18-pixel caption bar.
+IntRect dialog_frame_widths(std::uint32_t style);
+
+// Bitmap resources of picture statics, by id; null when the module has no such bitmap.
+using BitmapLookup = std::function<Dib const*(int id)>;
+
+// Makes the dialog and its controls from the template, hidden, in the template's font, placed at the
+// template's position in the owner's client area (centred with the centring style). Fails when the
+// font is missing or a picture static names a bitmap that does not exist.
+base::ErrorOr<Dialog*> create_dialog(WindowSystem&, DialogTemplate const&, Window* owner, BitmapLookup const&);
+
+// A bitmap converted for the screen, as loading a bitmap resource gives it.
+base::ErrorOr<Icon> screen_bitmap(DibView const&);
+
+}

@@ -1,0 +1,84 @@
+// Message boxes answered through the user.
+#include "host/win/MessageBox.h"
+
+#include "host/win/Message.h"
+#include "host/win/Window.h"
+
+#include <optional>
+
+namespace win {
+
+namespace {
+
+using Button = editor::MessageBoxReply::Button;
+
+struct Choice {
+    int id;
+    char const* label;
+};
+
+std::optional<Choice> answer_of(unsigned buttons, Button reply)
+{
+    switch (buttons) {
+    case message_box::ok:
+        if (reply == Button::Ok || reply == Button::Escape)
+            return Choice { command_id::ok, "确定" };
+        return std::nullopt;
+    case message_box::ok_cancel:
+        if (reply == Button::Ok)
+            return Choice { command_id::ok, "确定" };
+        if (reply == Button::Escape)
+            return Choice { command_id::cancel, "取消" };
+        return std::nullopt;
+    case message_box::yes_no:
+        if (reply == Button::Yes)
+            return Choice { command_id::yes, "是" };
+        if (reply == Button::No)
+            return Choice { command_id::no, "否" };
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+char const* buttons_named(unsigned buttons)
+{
+    switch (buttons) {
+    case message_box::ok:
+        return "[确定]";
+    case message_box::ok_cancel:
+        return "[确定] [取消]";
+    case message_box::yes_no:
+        return "[是] [否]";
+    default:
+        return "";
+    }
+}
+
+}
+
+base::ErrorOr<int> run_message_box(MessageBoxRequest const& request, editor::User& user, editor::Transcript& transcript)
+{
+    unsigned const buttons = request.type & message_box::buttons_mask;
+    if (buttons != message_box::ok && buttons != message_box::ok_cancel && buttons != message_box::yes_no)
+        return base::Error::from_string("message box '" + request.text + "': button set " + std::to_string(buttons) + " is not OK, OK-Cancel or Yes-No");
+    transcript.print("\n[" + request.caption + "] " + request.text + " " + buttons_named(buttons));
+    bool const owner_was_enabled = request.owner && request.owner->is_enabled();
+    if (owner_was_enabled)
+        request.owner->enable(false);
+    auto answered = [&]() -> base::ErrorOr<Choice> {
+        for (;;) {
+            auto const reply = TRY(user.next_message_box_reply());
+            if (auto const choice = answer_of(buttons, reply.button))
+                return *choice;
+            TRY(user.reject(std::string("the message box offers ") + buttons_named(buttons)));
+        }
+    }();
+    if (owner_was_enabled)
+        request.owner->enable(true);
+    Choice const choice = TRY(std::move(answered));
+    transcript.echo(choice.label);
+    return choice.id;
+}
+
+}

@@ -1,0 +1,201 @@
+// The modal loop over the user's dialog actions.
+#include "host/win/ModalLoop.h"
+
+#include "host/win/Button.h"
+#include "host/win/ComboBox.h"
+#include "host/win/Edit.h"
+#include "host/win/ListBox.h"
+#include "host/win/WindowSystem.h"
+
+namespace win {
+
+namespace {
+
+using Kind = editor::DialogAction::Kind;
+
+bool belongs_to(Window const* window, Dialog const& dialog)
+{
+    for (; window; window = window->parent()) {
+        if (window == &dialog)
+            return true;
+    }
+    return false;
+}
+
+base::Error unfit(Dialog const& dialog, int id, std::string const& why)
+{
+    return base::Error::from_string("dialog " + std::to_string(dialog.template_id()) + ", control " + std::to_string(id) + ": " + why);
+}
+
+base::ErrorOr<Window*> shown_control(Dialog& dialog, int id)
+{
+    Window* control = dialog.child_by_id(id);
+    if (!control)
+        return base::Error::from_string("dialog " + std::to_string(dialog.template_id()) + " has no control " + std::to_string(id));
+    if (!control->is_visible())
+        return unfit(dialog, id, "the control is hidden");
+    return control;
+}
+
+IntPoint center_on_screen(Window const& window) { return window.client_to_screen(window.client_rect().center()); }
+
+void click(Window& window)
+{
+    IntPoint const at = center_on_screen(window);
+    WindowSystem& system = window.system();
+    system.move_mouse(at);
+    system.press_left(at);
+    system.release_left(at);
+}
+
+void press_key(Dialog& dialog, WParam key)
+{
+    Window* const focus = dialog.system().focus();
+    dialog.system().post(focus && belongs_to(focus, dialog) ? *focus : dialog, { msg::key_down, key, 0 });
+}
+
+// The entry an action names: by exact text, or by index.
+base::ErrorOr<int> entry_of(Dialog const& dialog, editor::DialogAction const& action, ItemList const& items)
+{
+    if (action.kind == Kind::ChooseIndex) {
+        if (!items.contains(action.index))
+            return unfit(dialog, action.control_id, "no entry " + std::to_string(action.index) + " among " + std::to_string(items.count()));
+        return action.index;
+    }
+    for (int i = 0; i < items.count(); ++i) {
+        if (items.at(i).text == action.text)
+            return i;
+    }
+    return unfit(dialog, action.control_id, "no entry '" + action.text + "'");
+}
+
+}
+
+base::ErrorOr<void> perform_action(Dialog& dialog, editor::DialogAction const& action)
+{
+    switch (action.kind) {
+    case Kind::ExpectDialog:
+        if (dialog.template_id() != action.control_id)
+            return base::Error::from_string("expected dialog " + std::to_string(action.control_id) + ", the dialog shown is " + std::to_string(dialog.template_id()));
+        return {};
+    case Kind::Enter:
+        press_key(dialog, key::enter);
+        return {};
+    case Kind::Escape:
+        press_key(dialog, key::escape);
+        return {};
+    case Kind::Panel:
+        return base::Error::from_string("a panel button was given while dialog " + std::to_string(dialog.template_id()) + " is open");
+    default:
+        break;
+    }
+    Window* control = TRY(shown_control(dialog, action.control_id));
+    auto* list = dynamic_cast<ListBox*>(control);
+    auto* combo = dynamic_cast<ComboBox*>(control);
+    switch (action.kind) {
+    case Kind::Click:
+        click(*control);
+        return {};
+    case Kind::DoubleClick:
+        if (list) {
+            list->user_double_click(TRY(entry_of(dialog, action, list->items())));
+            return {};
+        }
+        control->system().move_mouse(center_on_screen(*control));
+        control->system().double_click_left(center_on_screen(*control));
+        return {};
+    case Kind::SetText:
+        if (auto* edit = dynamic_cast<Edit*>(control)) {
+            click(*edit);
+            edit->type_replacing(action.text);
+            return {};
+        }
+        if (combo && combo->has_edit_field()) {
+            combo->user_type(action.text);
+            return {};
+        }
+        return unfit(dialog, action.control_id, "the control takes no typed text");
+    case Kind::ChooseText:
+    case Kind::ChooseIndex:
+        if (list) {
+            list->user_select(TRY(entry_of(dialog, action, list->items())));
+            return {};
+        }
+        if (combo) {
+            combo->user_select(TRY(entry_of(dialog, action, combo->items())));
+            return {};
+        }
+        return unfit(dialog, action.control_id, "the control has no entries to choose");
+    case Kind::Check: {
+        auto* button = dynamic_cast<Button*>(control);
+        if (!button || !(button->is_check_box() || button->is_radio()))
+            return unfit(dialog, action.control_id, "the control is not a check box or radio button");
+        if ((button->check() == 1) != action.checked)
+            click(*button);
+        return {};
+    }
+    case Kind::CheckEntry: {
+        if (!list || !list->has_checks())
+            return unfit(dialog, action.control_id, "the control is not a check list");
+        int const entry = TRY(entry_of(dialog, action, list->items()));
+        if ((list->check(entry) != 0) != action.checked)
+            list->user_toggle_check(entry);
+        return {};
+    }
+    default:
+        VERIFY_NOT_REACHED();
+    }
+}
+
+void dispatch_pending(Dialog& dialog, ModalHooks const& hooks)
+{
+    WindowSystem& system = dialog.system();
+    while (!dialog.has_ended()) {
+        auto next = system.take_next();
+        if (!next)
+            return;
+        if (hooks.pre_translate && hooks.pre_translate(*next->target, next->message))
+            continue;
+        if (belongs_to(next->target, dialog) && dialog.handle_dialog_key(next->message))
+            continue;
+        next->target->send(next->message);
+    }
+}
+
+base::ErrorOr<int> run_modal(Dialog& dialog, editor::User& user, ModalHooks const& hooks)
+{
+    if (dialog.has_ended())
+        return dialog.result();
+    Window* const owner = dialog.owner();
+    bool const owner_was_enabled = owner && owner->is_enabled();
+    if (owner_was_enabled)
+        owner->enable(false);
+    auto finish = [&] {
+        dialog.show(false);
+        if (owner_was_enabled)
+            owner->enable(true);
+    };
+    dialog.show(true);
+    dispatch_pending(dialog, hooks);
+    while (!dialog.has_ended()) {
+        if (hooks.on_shown && dialog.is_visible())
+            hooks.on_shown(dialog);
+        auto action = user.next_dialog_action();
+        if (action.is_error()) {
+            finish();
+            return action.release_error();
+        }
+        if (auto done = perform_action(dialog, action.value()); done.is_error()) {
+            if (auto rejected = user.reject(done.error().message()); rejected.is_error()) {
+                finish();
+                return rejected.release_error();
+            }
+            continue;
+        }
+        dispatch_pending(dialog, hooks);
+    }
+    finish();
+    return dialog.result();
+}
+
+}
