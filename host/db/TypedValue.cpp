@@ -79,21 +79,26 @@ base::ErrorOr<TypedValue> TypedValue::text(int code, std::string value)
     return TypedValue(code, std::move(value));
 }
 
+static std::int64_t kept_width(ValueKind kind, std::int64_t value)
+{
+    switch (kind) {
+    case ValueKind::Int16:
+        return static_cast<std::int16_t>(value);
+    case ValueKind::Int32:
+        return static_cast<std::int32_t>(value);
+    case ValueKind::Bool:
+        return value != 0 ? 1 : 0;
+    default:
+        return value;
+    }
+}
+
 base::ErrorOr<TypedValue> TypedValue::integer(int code, std::int64_t value)
 {
     ValueKind const kind = value_kind(code);
     if (!is_valid_group_code(code) || !is_integer_kind(kind))
         return kind_error(code, "an integer");
-    switch (kind) {
-    case ValueKind::Int16:
-        return TypedValue(code, std::int64_t { static_cast<std::int16_t>(value) });
-    case ValueKind::Int32:
-        return TypedValue(code, std::int64_t { static_cast<std::int32_t>(value) });
-    case ValueKind::Bool:
-        return TypedValue(code, std::int64_t { value != 0 ? 1 : 0 });
-    default:
-        return TypedValue(code, value);
-    }
+    return of_kind(code, kind, "an integer", kept_width(kind, value));
 }
 
 base::ErrorOr<TypedValue> TypedValue::real(int code, double value) { return of_kind(code, ValueKind::Real, "a real", value); }
