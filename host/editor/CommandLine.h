@@ -1,0 +1,64 @@
+// Asking one question on the command line: the prompt, the answer (queued input first), its echo.
+#pragma once
+
+#include "host/editor/Transcript.h"
+#include "host/editor/User.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+class CommandLine {
+public:
+    CommandLine(User& user, Transcript& transcript)
+        : m_user(user)
+        , m_transcript(transcript)
+    {
+    }
+
+    User& user() { return m_user; }
+    Transcript& transcript() { return m_transcript; }
+    void print(std::string_view text) { m_transcript.print(text); }
+
+    // Text typed by the program on the user's behalf (a panel button): split at blanks and line
+    // feeds, each piece ended with Enter, answered before the user is asked again.
+    void queue_typed(std::string_view text);
+    // Answers sent by code for a host command it runs (acedCommand), ahead of everything queued.
+    // They are echoed, with their prompts, only while code_echo says so (CMDECHO).
+    void push_code_answers(std::vector<std::string> answers);
+    bool has_code_answers() const;
+    // Drops code answers that the commands they were meant for did not take.
+    void drop_code_answers();
+    std::function<bool()> code_echo;
+
+    // Prints the prompt and returns the next answer that fits, echoed. Inside a command a typed
+    // line "'NAME" goes to on_transparent_command and the question is asked again. Fails when
+    // the user fails (a script line that does not fit).
+    base::ErrorOr<Answer> ask(Question question, std::string_view prompt);
+    std::function<void(std::string_view name)> on_transparent_command;
+
+    // The last answer made no sense for the question: a queued answer is dropped, the user is told
+    // (and a script stops).
+    base::ErrorOr<void> reject(Question expected);
+    base::ErrorOr<void> reject(std::string_view reason);
+
+private:
+    struct Queued {
+        std::string text;
+        bool from_code { false };
+    };
+
+    base::ErrorOr<Answer> next_answer(Question question, std::string_view prompt);
+    void echo(Answer const& answer, bool shown);
+
+    User& m_user;
+    Transcript& m_transcript;
+    std::deque<Queued> m_queue;
+    bool m_last_was_queued { false };
+};
+
+}

@@ -1,0 +1,136 @@
+// The idle loop and the running of one command.
+#include "host/editor/CommandProcessor.h"
+
+#include "host/base/AsciiCase.h"
+#include "host/editor/DrawingState.h"
+#include "host/editor/EntityFinder.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::string_view command_prompt = "\n命令: ";
+
+std::string_view without_blanks(std::string_view text)
+{
+    size_t const first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}
+
+CommandProcessor::CommandProcessor(CommandLine& line, EditorInput& input, CommandStack& commands, std::function<DrawingState*()> current_drawing)
+    : m_line(line)
+    , m_input(input)
+    , m_commands(commands)
+    , m_current_drawing(std::move(current_drawing))
+{
+    m_line.on_transparent_command = [this](std::string_view name) { run_transparently(name); };
+}
+
+base::ErrorOr<void> CommandProcessor::run()
+{
+    while (true) {
+        Answer answer = TRY(m_line.ask(Question::Command, command_prompt));
+        if (std::holds_alternative<EndOfInput>(answer))
+            return {};
+        if (auto const* typed = std::get_if<TypedLine>(&answer)) {
+            auto const name = without_blanks(typed->text);
+            if (!name.empty())
+                start(name);
+            else if (!m_last_command.empty())
+                start(m_last_command);
+        } else if (auto const* selecting = std::get_if<Selecting>(&answer)) {
+            preselect(selecting->spec);
+        } else if (auto const* action = std::get_if<DialogAction>(&answer)) {
+            if (!on_panel_button || !on_panel_button(action->control_id))
+                TRY(m_line.reject("no control bar with button " + std::to_string(action->control_id) + " is shown"));
+        }
+    }
+}
+
+void CommandProcessor::preselect(SelectionSpec const& spec)
+{
+    DrawingState* drawing = m_current_drawing();
+    if (!drawing) {
+        (void)m_line.reject("no drawing is open");
+        return;
+    }
+    auto chosen = EntityFinder(drawing->database(), drawing->ucs()).select(spec);
+    if (chosen.is_error()) {
+        (void)m_line.reject(chosen.error().message());
+        return;
+    }
+    drawing->pick_first() = chosen.release_value();
+}
+
+std::shared_ptr<Command const> CommandProcessor::find(std::string_view typed_name)
+{
+    if (typed_name.starts_with('\''))
+        typed_name.remove_prefix(1);
+    auto command = m_commands.lookup(typed_name);
+    if (!command)
+        m_line.print("\n未知命令“" + base::ascii_uppercased(typed_name) + "”。");
+    return command;
+}
+
+void CommandProcessor::start(std::string_view typed_name)
+{
+    auto const command = find(typed_name);
+    if (!command)
+        return;
+    m_last_command = command->global_name;
+    run_command(*command);
+}
+
+void CommandProcessor::run_command(Command const& command)
+{
+    DrawingState* drawing = m_current_drawing();
+    if (drawing && command.uses_pick_set())
+        m_input.offer_pick_first(drawing->pick_first());
+    if (drawing)
+        drawing->pick_first().clear();
+    ++m_depth;
+    command.function();
+    --m_depth;
+    m_input.withdraw_pick_first();
+}
+
+void CommandProcessor::run_transparently(std::string_view name)
+{
+    auto const command = find(name);
+    if (!command)
+        return;
+    if (!command->is_transparent()) {
+        m_line.print("\n** 不能透明地使用该命令 **");
+        return;
+    }
+    // The shared pointer keeps the command alive should it remove its own group.
+    ++m_depth;
+    command->function();
+    --m_depth;
+}
+
+bool CommandProcessor::run_sent(std::vector<std::string> answers)
+{
+    m_line.push_code_answers(std::move(answers));
+    while (m_line.has_code_answers()) {
+        auto answer = m_line.ask(Question::Command, command_prompt);
+        if (answer.is_error())
+            return false;
+        auto const name = without_blanks(std::get<TypedLine>(answer.value()).text);
+        if (name.empty())
+            continue;
+        auto const command = find(name);
+        if (!command) {
+            m_line.drop_code_answers();
+            return false;
+        }
+        run_command(*command);
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,244 @@
+// Input requests: turning answers into points, keywords, texts, entities and selections.
+#include "host/editor/EditorInput.h"
+
+#include "host/db/Extents.h"
+#include "host/editor/Conversions.h"
+#include "host/editor/DrawingState.h"
+#include "host/editor/EntityFinder.h"
+#include "host/editor/PointText.h"
+#include "host/editor/SysVars.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int error_nothing_picked = 7;
+constexpr int error_enter_at_entity_prompt = 52;
+
+template<typename T>
+Input<T> with_status(InputStatus status)
+{
+    Input<T> input;
+    input.status = status;
+    return input;
+}
+
+template<typename T>
+Input<T> normal(T value)
+{
+    Input<T> input;
+    input.status = InputStatus::Normal;
+    input.value = std::move(value);
+    return input;
+}
+
+template<typename T>
+Input<T> keyword(std::string word)
+{
+    Input<T> input;
+    input.status = InputStatus::Keyword;
+    input.keyword = std::move(word);
+    return input;
+}
+
+}
+
+void EditorInput::init_get(int control, std::string_view keywords)
+{
+    m_next_request = { control, KeywordList::parse(keywords) };
+}
+
+EditorInput::Request EditorInput::take_request()
+{
+    return std::exchange(m_next_request, {});
+}
+
+bool EditorInput::refuse(Question question) { return !m_line.reject(question).is_error(); }
+
+std::optional<base::Point3> EditorInput::typed_point(std::string_view text) const
+{
+    if (!text.starts_with('@'))
+        return parse_point_text(text);
+    DrawingState const* drawing = m_current_drawing();
+    base::Point3 const from = drawing && drawing->last_point ? drawing->ucs().to_frame(*drawing->last_point) : base::Point3 {};
+    if (text.size() == 1)
+        return from;
+    auto const offset = parse_point_text(text.substr(1));
+    if (!offset)
+        return std::nullopt;
+    return from + (*offset - base::Point3 {});
+}
+
+Input<base::Point3> EditorInput::ask_point(Question question, std::string_view prompt, Request const& request)
+{
+    while (true) {
+        auto answer = m_line.ask(question, prompt);
+        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+            return with_status<base::Point3>(InputStatus::Cancel);
+        auto const& text = std::get<TypedLine>(answer.value()).text;
+        if (text.empty()) {
+            if (!(request.control & NoNullInput))
+                return with_status<base::Point3>(InputStatus::None);
+        } else if (auto word = request.keywords.match(text)) {
+            return keyword<base::Point3>(std::move(*word));
+        } else if (auto point = typed_point(text)) {
+            if (DrawingState* drawing = m_current_drawing())
+                drawing->last_point = drawing->ucs().to_world(*point);
+            return normal(*point);
+        } else if (request.control & ArbitraryInput) {
+            return keyword<base::Point3>(text);
+        }
+        if (!refuse(question))
+            return with_status<base::Point3>(InputStatus::Cancel);
+    }
+}
+
+Input<base::Point3> EditorInput::get_point(std::string_view prompt, std::optional<base::Point3> base_point)
+{
+    auto const request = take_request();
+    if (DrawingState* drawing = m_current_drawing(); drawing && base_point)
+        drawing->last_point = drawing->ucs().to_world(*base_point);
+    return ask_point(Question::Point, prompt, request);
+}
+
+Input<base::Point3> EditorInput::get_corner(std::string_view prompt, base::Point3 base_point)
+{
+    auto const request = take_request();
+    if (DrawingState* drawing = m_current_drawing())
+        drawing->last_point = drawing->ucs().to_world(base_point);
+    return ask_point(Question::Corner, prompt, request);
+}
+
+Input<std::string> EditorInput::get_keyword(std::string_view prompt)
+{
+    auto const request = take_request();
+    while (true) {
+        auto answer = m_line.ask(Question::Keyword, prompt);
+        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+            return with_status<std::string>(InputStatus::Cancel);
+        auto const& text = std::get<TypedLine>(answer.value()).text;
+        if (text.empty()) {
+            if (!(request.control & NoNullInput))
+                return with_status<std::string>(InputStatus::None);
+        } else if (auto word = request.keywords.match(text)) {
+            return normal(std::move(*word));
+        } else if (request.control & ArbitraryInput) {
+            return normal(text);
+        } else {
+            m_line.print("\n无效的选项关键字。");
+        }
+        if (!refuse(Question::Keyword))
+            return with_status<std::string>(InputStatus::Cancel);
+    }
+}
+
+Input<std::string> EditorInput::get_text(std::string_view prompt)
+{
+    take_request();
+    auto answer = m_line.ask(Question::Text, prompt);
+    if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+        return with_status<std::string>(InputStatus::Cancel);
+    auto text = std::get<TypedLine>(answer.value()).text;
+    if (text.empty())
+        return with_status<std::string>(InputStatus::None);
+    return normal(std::move(text));
+}
+
+Input<double> EditorInput::get_real(std::string_view prompt)
+{
+    auto const request = take_request();
+    while (true) {
+        auto answer = m_line.ask(Question::Text, prompt);
+        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+            return with_status<double>(InputStatus::Cancel);
+        auto const& text = std::get<TypedLine>(answer.value()).text;
+        if (text.empty() && !(request.control & NoNullInput))
+            return with_status<double>(InputStatus::None);
+        if (auto word = request.keywords.match(text))
+            return keyword<double>(std::move(*word));
+        auto value = parse_distance(text);
+        if (!value.is_error() && !((request.control & NoZero) && value.value() == 0) && !((request.control & NoNegative) && value.value() < 0))
+            return normal(value.value());
+        if (!refuse(Question::Text))
+            return with_status<double>(InputStatus::Cancel);
+    }
+}
+
+Input<PickedEntity> EditorInput::pick_entity(std::string_view prompt)
+{
+    auto const request = take_request();
+    while (true) {
+        auto answer = m_line.ask(Question::Entity, prompt);
+        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+            return with_status<PickedEntity>(InputStatus::Cancel);
+        DrawingState* drawing = m_current_drawing();
+        if (!drawing)
+            return with_status<PickedEntity>(InputStatus::Error);
+        EntityFinder const finder(drawing->database(), drawing->ucs());
+        std::optional<base::Point2> point;
+        if (auto const* pick = std::get_if<EntityPick>(&answer.value())) {
+            if (auto const* handle = std::get_if<std::uint64_t>(&pick->target)) {
+                auto entity = finder.entity(db::Handle { *handle });
+                if (!entity.is_error()) {
+                    db::ExtentsCalculator extents;
+                    auto const centre = extents.entity_extents(*entity.value()).centre();
+                    return normal(PickedEntity { entity.value()->handle(), drawing->ucs().to_frame(base::Point3(centre)) });
+                }
+                if (m_line.reject(entity.error().message()).is_error())
+                    return with_status<PickedEntity>(InputStatus::Cancel);
+                continue;
+            }
+            point = std::get<base::Point2>(pick->target);
+        } else {
+            auto const& text = std::get<TypedLine>(answer.value()).text;
+            if (text.empty()) {
+                m_variables.set_error_number(error_enter_at_entity_prompt);
+                return with_status<PickedEntity>(InputStatus::Error);
+            }
+            if (auto word = request.keywords.match(text))
+                return keyword<PickedEntity>(std::move(*word));
+            if (auto typed = typed_point(text))
+                point = typed->xy();
+            else if (!refuse(Question::Entity))
+                return with_status<PickedEntity>(InputStatus::Cancel);
+        }
+        if (!point)
+            continue;
+        double const tolerance = m_variables.pick_box() * drawing->view().units_per_pixel();
+        if (db::Entity* entity = finder.pick_at(*point, tolerance))
+            return normal(PickedEntity { entity->handle(), base::Point3(*point) });
+        m_variables.set_error_number(error_nothing_picked);
+        return with_status<PickedEntity>(InputStatus::Error);
+    }
+}
+
+Input<std::vector<db::Handle>> EditorInput::select(std::string_view prompt)
+{
+    take_request();
+    if (auto offered = std::exchange(m_offered_pick_first, std::nullopt); offered && !offered->empty())
+        return normal(std::move(*offered));
+    while (true) {
+        auto answer = m_line.ask(Question::Selection, prompt);
+        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+            return with_status<std::vector<db::Handle>>(InputStatus::Cancel);
+        DrawingState* drawing = m_current_drawing();
+        if (!drawing)
+            return with_status<std::vector<db::Handle>>(InputStatus::Error);
+        if (auto const* typed = std::get_if<TypedLine>(&answer.value())) {
+            if (typed->text.empty())
+                return normal(std::vector<db::Handle> {});
+            if (!refuse(Question::Selection))
+                return with_status<std::vector<db::Handle>>(InputStatus::Cancel);
+            continue;
+        }
+        auto chosen = EntityFinder(drawing->database(), drawing->ucs()).select(std::get<Selecting>(answer.value()).spec);
+        if (!chosen.is_error()) {
+            m_line.print("\n找到 " + std::to_string(chosen.value().size()) + " 个");
+            return normal(chosen.release_value());
+        }
+        if (m_line.reject(chosen.error().message()).is_error())
+            return with_status<std::vector<db::Handle>>(InputStatus::Cancel);
+    }
+}
+
+}

@@ -1,0 +1,154 @@
+// Hit tests against entity geometry and the selection modes over model space.
+#include "host/editor/EntityFinder.h"
+
+#include "host/db/Arc.h"
+#include "host/db/ArcGeometry.h"
+#include "host/db/Circle.h"
+#include "host/db/Extents.h"
+#include "host/db/LayerRecord.h"
+#include "host/db/Line.h"
+#include "host/db/LwPolyline.h"
+#include "host/editor/FrameBox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace editor {
+
+namespace {
+
+using base::Point2;
+
+double distance_to_segment(Point2 p, Point2 a, Point2 b)
+{
+    auto const ab = b - a;
+    double const length_squared = ab.dot(ab);
+    double const t = length_squared == 0 ? 0 : std::clamp((p - a).dot(ab) / length_squared, 0.0, 1.0);
+    return p.distance_to(a + ab * t);
+}
+
+double distance_to_arc(Point2 p, db::CircularArc const& arc)
+{
+    double const sweep = base::normalized_angle(arc.end_angle - arc.start_angle);
+    double const at = base::normalized_angle(std::atan2(p.y - arc.centre.y, p.x - arc.centre.x) - arc.start_angle);
+    if (sweep == 0 || at <= sweep)
+        return std::fabs(p.distance_to(arc.centre) - arc.radius);
+    auto const end_point = [&](double angle) { return arc.centre + base::Vector2 { std::cos(angle), std::sin(angle) } * arc.radius; };
+    return std::min(p.distance_to(end_point(arc.start_angle)), p.distance_to(end_point(arc.end_angle)));
+}
+
+double distance_to_polyline(Point2 p, db::LwPolyline const& polyline)
+{
+    auto const& vertices = polyline.vertices;
+    double nearest = vertices.empty() ? INFINITY : p.distance_to(vertices.front().point);
+    size_t const segments = polyline.closed ? vertices.size() : (vertices.empty() ? 0 : vertices.size() - 1);
+    for (size_t i = 0; i < segments; ++i) {
+        auto const& from = vertices[i];
+        auto const to = vertices[(i + 1) % vertices.size()].point;
+        bool const straight = from.bulge == 0 || from.point == to;
+        double const d = straight ? distance_to_segment(p, from.point, to) : distance_to_arc(p, db::arc_from_bulge(from.point, to, from.bulge));
+        nearest = std::min(nearest, d);
+    }
+    return nearest;
+}
+
+// Whether the entity passes within tolerance of the world point; entities without exact geometry here
+// count by their box.
+bool passes_near(db::Entity const& entity, Point2 p, double tolerance, db::ExtentsCalculator& extents)
+{
+    switch (entity.type()) {
+    case db::ObjectType::Line: {
+        auto const& line = static_cast<db::Line const&>(entity);
+        return distance_to_segment(p, line.start.xy(), line.end.xy()) <= tolerance;
+    }
+    case db::ObjectType::LwPolyline:
+        return distance_to_polyline(p, static_cast<db::LwPolyline const&>(entity)) <= tolerance;
+    case db::ObjectType::Circle: {
+        auto const& circle = static_cast<db::Circle const&>(entity);
+        return std::fabs(p.distance_to(circle.centre.xy()) - circle.radius) <= tolerance;
+    }
+    case db::ObjectType::Arc: {
+        auto const& arc = static_cast<db::Arc const&>(entity);
+        return distance_to_arc(p, { arc.centre.xy(), arc.radius, arc.start_angle, arc.end_angle }) <= tolerance;
+    }
+    default:
+        return extents.entity_extents(entity).intersects(db::Box2::around(p, tolerance));
+    }
+}
+
+bool is_shown(db::Entity const& entity) { return entity.layer() && db::is_layer_shown(*entity.layer()); }
+
+
+}
+
+db::Entity* EntityFinder::pick_at(Point2 ucs_point, double tolerance) const
+{
+    Point2 const world = m_ucs.to_world(base::Point3(ucs_point)).xy();
+    db::ExtentsCalculator extents;
+    auto const entities = m_database.model_space().all_entities();
+    for (auto entity = entities.rbegin(); entity != entities.rend(); ++entity)
+        if (!(*entity)->is_erased() && is_shown(**entity) && passes_near(**entity, world, tolerance, extents))
+            return *entity;
+    return nullptr;
+}
+
+base::ErrorOr<db::Entity*> EntityFinder::entity(db::Handle handle) const
+{
+    db::Object* const object = m_database.find(handle);
+    if (!object)
+        return base::Error::from_string("#" + handle.to_hex() + " names no entity of the drawing");
+    if (!db::Entity::is_entity_type(object->type()) || object->owner() != m_database.model_space().handle())
+        return base::Error::from_string("#" + handle.to_hex() + " is not an entity of model space");
+    return static_cast<db::Entity*>(object);
+}
+
+base::ErrorOr<std::vector<db::Handle>> EntityFinder::select(SelectionSpec const& spec) const
+{
+    std::vector<db::Handle> chosen;
+    std::unordered_set<db::Handle> seen;
+    auto const take = [&](db::Entity const& entity) {
+        if (seen.insert(entity.handle()).second)
+            chosen.push_back(entity.handle());
+    };
+    using Mode = SelectionSpec::Mode;
+    switch (spec.mode) {
+    case Mode::Handles:
+        for (auto const value : spec.handles)
+            take(*TRY(entity(db::Handle { value })));
+        return chosen;
+    case Mode::Layer: {
+        auto const* layer = m_database.layers().find(spec.layer);
+        if (!layer)
+            return base::Error::from_string("there is no layer " + spec.layer);
+        for (auto* entity : m_database.model_space().entities())
+            if (entity->layer() == layer)
+                take(*entity);
+        return chosen;
+    }
+    case Mode::All:
+        for (auto* entity : m_database.model_space().entities())
+            if (entity->layer() && !entity->layer()->is_frozen())
+                take(*entity);
+        return chosen;
+    case Mode::Window:
+    case Mode::Crossing: {
+        db::Box2 area;
+        area.add(spec.first_corner);
+        area.add(spec.second_corner);
+        db::ExtentsCalculator extents;
+        for (auto* entity : m_database.model_space().entities()) {
+            if (!is_shown(*entity))
+                continue;
+            auto const box = box_in_frame(extents.entity_extents(*entity), m_ucs);
+            bool const inside = !box.is_empty() && box.min.x >= area.min.x && box.min.y >= area.min.y && box.max.x <= area.max.x && box.max.y <= area.max.y;
+            if (spec.mode == Mode::Window ? inside : box.intersects(area))
+                take(*entity);
+        }
+        return chosen;
+    }
+    }
+    VERIFY_NOT_REACHED();
+}
+
+}

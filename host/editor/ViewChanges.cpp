@@ -1,0 +1,39 @@
+// Fitting and turning views.
+#include "host/editor/ViewChanges.h"
+
+#include "host/db/Extents.h"
+#include "host/editor/DrawingState.h"
+#include "host/editor/FrameBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace editor {
+
+void fit_view(View& view, db::Box2 const& world_box)
+{
+    auto const box = box_in_frame(world_box, view.frame());
+    if (box.is_empty())
+        return;
+    view.centre = box.centre();
+    double const aspect = static_cast<double>(view.pixel_width) / view.pixel_height;
+    double const height = std::max(box.height(), box.width() / aspect);
+    if (height > 0)
+        view.height = height;
+}
+
+void zoom_to_extents(DrawingState& drawing)
+{
+    fit_view(drawing.view(), db::zoom_extents(drawing.database()));
+}
+
+void show_plan_view(DrawingState& drawing)
+{
+    auto& view = drawing.view();
+    auto const world_centre = view.frame().to_world(base::Point3(view.centre));
+    auto const x_axis = drawing.ucs().x_axis;
+    view.twist = base::normalized_angle(std::atan2(x_axis.y, x_axis.x));
+    view.centre = view.frame().to_frame(world_centre).xy();
+}
+
+}

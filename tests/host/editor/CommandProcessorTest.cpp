@@ -1,0 +1,133 @@
+// The command processor driven by a script: prompts, echoes, the idle prompt, transparent and pick-first commands.
+#include "EditorSession.h"
+
+#include "host/editor/Conversions.h"
+
+using namespace editor;
+using editor::testing::EditorSession;
+
+TEST(CommandProcessor, RegisteredCommandAsksAndTheTranscriptReadsLikeASession)
+{
+    EditorSession session("tpoint\n10,20\n@5,-5\ns\n\n");
+    session.command("TPOINT", 0, [&] {
+        session.editor.command_line().print("\n测试:");
+        auto const first = session.input().get_point("\n指定点: ");
+        auto const second = session.input().get_point("\n下一点: ", first.value);
+        session.editor.command_line().print("\n" + format_real(second.value.x, {}).value() + "," + format_real(second.value.y, {}).value());
+        session.input().init_get(0, "Select ");
+        auto const word = session.input().get_point("\n方向[选择(S)]:");
+        EXPECT_EQ(word.status, InputStatus::Keyword);
+        EXPECT_EQ(word.keyword, "Select");
+        session.input().init_get(0, "Y N ");
+        EXPECT_EQ(session.input().get_keyword("\n删除(Y/N)<Y>:").status, InputStatus::None);
+    });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(session.output, "\n命令: tpoint\n测试:\n指定点: 10,20\n下一点: @5,-5\n15.0000,15.0000\n方向[选择(S)]:s\n删除(Y/N)<Y>:\n命令: \n");
+}
+
+TEST(CommandProcessor, IdlePromptReportsUnknownNamesRepeatsOnEnterAndIgnoresEsc)
+{
+    EditorSession session("frob\n@esc\ncount\n\n  Count  \n");
+    int runs = 0;
+    session.command("COUNT", 0, [&] { ++runs; });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(runs, 3);
+    EXPECT_NE(session.output.find("\n命令: frob\n未知命令“FROB”。\n命令: *取消*\n命令: count"), std::string::npos) << session.output;
+}
+
+TEST(CommandProcessor, TransparentCommandRunsInsideAWaitingPrompt)
+{
+    EditorSession session("ask\n'inside\n'plain\n'nothing\n3,4\n");
+    std::vector<std::string> events;
+    session.command("ASK", 0, [&] {
+        auto const point = session.input().get_point("\n点:");
+        events.push_back("point " + std::to_string(int(point.value.x)) + "," + std::to_string(int(point.value.y)));
+    });
+    session.command("INSIDE", Transparent | UsePickSet, [&] { events.push_back("inside"); });
+    session.command("PLAIN", 0, [&] { events.push_back("plain"); });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(events, (std::vector<std::string> { "inside", "point 3,4" }));
+    EXPECT_NE(session.output.find("** 不能透明地使用该命令 **"), std::string::npos);
+    EXPECT_NE(session.output.find("未知命令“NOTHING”。"), std::string::npos);
+}
+
+TEST(CommandProcessor, PickFirstSetGoesToThePickFirstCommandOnly)
+{
+    db::testing::DrawingBuilder builder;
+    builder.line({ 0, 0 }, { 10, 0 }).line({ 0, 5 }, { 10, 5 });
+    auto const first = builder.database().model_space().all_entities()[0]->handle();
+    auto const second = builder.database().model_space().all_entities()[1]->handle();
+    std::string const preselect = "@preselect #" + second.to_hex() + " #" + first.to_hex() + "\n";
+    EditorSession session(preselect + "picky\n" + preselect + "plain\n@select\n", builder.build());
+    std::vector<std::vector<db::Handle>> selections;
+    auto const select = [&] { selections.push_back(session.input().select("\n选择对象:").value); };
+    session.command("PICKY", Transparent | UsePickSet, select);
+    session.command("PLAIN", 0, select);
+    ASSERT_FALSE(session.run().is_error());
+    ASSERT_EQ(selections.size(), 2u);
+    EXPECT_EQ(selections[0], (std::vector<db::Handle> { second, first }));
+    EXPECT_TRUE(selections[1].empty());
+    EXPECT_EQ(session.state.pick_first().size(), 0u);
+}
+
+TEST(CommandProcessor, CommandsSentByCodeRunInsideTheCommandAndCmdechoZeroHidesThem)
+{
+    db::testing::DrawingBuilder builder;
+    builder.line({ 100, 100 }, { 300, 200 });
+    EditorSession session("fit\nquiet\n", builder.build());
+    session.command("FIT", 0, [&] { EXPECT_TRUE(session.editor.processor().run_sent({ "ZOOM", "E" })); });
+    session.command("QUIET", 0, [&] {
+        ASSERT_FALSE(session.editor.variables().set("CMDECHO", std::int16_t { 0 }).is_error());
+        EXPECT_TRUE(session.editor.processor().run_sent({ "UCS", "W" }));
+        EXPECT_FALSE(session.editor.processor().run_sent({ "NOSUCH", "X" }));
+        ASSERT_FALSE(session.editor.variables().set("CMDECHO", std::int16_t { 1 }).is_error());
+    });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_NE(session.output.find("\n命令: ZOOM\n指定窗口的角点或 [范围(E)/窗口(W)]:E"), std::string::npos) << session.output;
+    EXPECT_EQ(session.output.find("UCS"), std::string::npos) << session.output;
+    EXPECT_NE(session.output.find("未知命令“NOSUCH”。"), std::string::npos);
+    auto const& view = session.state.view();
+    EXPECT_DOUBLE_EQ(view.centre.x, 200);
+    EXPECT_DOUBLE_EQ(view.centre.y, 150);
+    EXPECT_DOUBLE_EQ(view.height, 200 / 1.6);  // 1280 × 800 pixels: the width decides
+}
+
+TEST(CommandProcessor, AnswerThatDoesNotFitStopsTheRunWithFileAndLine)
+{
+    struct Case {
+        char const* script;
+        char const* error;
+    };
+    Case const cases[] = {
+        { "ask\nabc\n", "script t.scr:2: expected a point, got 'abc'" },
+        { "ask\n@click 1\n", "script t.scr:2: expected a point, got '@click 1'" },
+        { "ask\n", "script t.scr:1: the script ended while the host expects a point" },
+        { "@panel 301\n", "script t.scr:1: no control bar with button 301 is shown" },
+    };
+    for (auto const& c : cases) {
+        EditorSession session(c.script);
+        int after = 0;
+        session.command("ASK", 0, [&] {
+            EXPECT_EQ(session.input().get_point("\n点:").status, InputStatus::Cancel);
+            ++after;
+        });
+        auto const result = session.run();
+        ASSERT_TRUE(result.is_error()) << c.script;
+        EXPECT_EQ(result.error().message(), c.error);
+    }
+}
+
+TEST(CommandProcessor, PanelButtonsQueueTypedInputThatRunsBeforeTheNextLine)
+{
+    EditorSession session("@panel 301\nafter\n");
+    std::vector<std::string> events;
+    session.editor.processor().on_panel_button = [&](int id) {
+        session.editor.command_line().queue_typed(id == 301 ? "FIRST " : "");
+        return id == 301;
+    };
+    session.command("FIRST", 0, [&] { events.push_back("first"); });
+    session.command("AFTER", 0, [&] { events.push_back("after"); });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(events, (std::vector<std::string> { "first", "after" }));
+    EXPECT_NE(session.output.find("命令: FIRST"), std::string::npos);
+}

@@ -1,0 +1,142 @@
+// Picking and selecting entities, and the host's ZOOM and UCS commands as a user types them.
+#include "EditorSession.h"
+
+#include "host/db/LayerRecord.h"
+
+using namespace editor;
+using editor::testing::EditorSession;
+
+namespace {
+
+// Three entities: a line on A, a circle on B, and a line on C (off) drawn over the first.
+struct PickDrawing {
+    PickDrawing()
+    {
+        db::testing::DrawingBuilder builder;
+        builder.layer("A").line({ 0, 0 }, { 100, 0 }).layer("B").circle({ 50, 50 }, 10).layer("C").line({ 0, 0 }, { 100, 0 });
+        auto const entities = builder.database().model_space().all_entities();
+        for (auto* entity : entities)
+            handles.push_back(entity->handle());
+        builder.database().layers().find("C")->set_on(false);
+        database = builder.build();
+    }
+    std::string hex(size_t i) const { return handles[i].to_hex(); }
+
+    std::unique_ptr<db::Database> database;
+    std::vector<db::Handle> handles;
+};
+
+}
+
+TEST(EditorInput, PicksHitShownEntitiesByPointOrHandle)
+{
+    PickDrawing drawing;
+    auto const handles = drawing.handles;
+    EditorSession session("pick\n@pick 50,0.5\n@pick 60,50\n@pick 200,200\n\n@pick #" + drawing.hex(2) + "\n@esc\n", std::move(drawing.database));
+    std::vector<std::pair<InputStatus, db::Handle>> picks;
+    std::vector<int> error_numbers;
+    session.command("PICK", 0, [&] {
+        for (int i = 0; i < 6; ++i) {
+            auto const pick = session.input().pick_entity("\n选择对象:");
+            picks.emplace_back(pick.status, pick.value.entity);
+            error_numbers.push_back(std::get<std::int16_t>(session.editor.variables().get("ERRNO").value()));
+        }
+    });
+    ASSERT_FALSE(session.run().is_error());
+    // The line on the layer that is off is skipped by point and found by handle.
+    std::vector<std::pair<InputStatus, db::Handle>> const expected {
+        { InputStatus::Normal, handles[0] },
+        { InputStatus::Normal, handles[1] },
+        { InputStatus::Error, {} },
+        { InputStatus::Error, {} },
+        { InputStatus::Normal, handles[2] },
+        { InputStatus::Cancel, {} },
+    };
+    EXPECT_EQ(picks, expected);
+    EXPECT_EQ(error_numbers[2], 7);
+    EXPECT_EQ(error_numbers[3], 52);
+}
+
+TEST(EditorInput, HandleOfNoEntityStopsTheScript)
+{
+    PickDrawing drawing;
+    auto const layer_handle = drawing.database->layers().find("A")->handle().to_hex();
+    for (std::string const& line : std::vector<std::string> { "@pick #FFFF", "@select #" + layer_handle }) {
+        EditorSession session("pick\n" + line + "\n", PickDrawing().database);
+        session.command("PICK", 0, [&] {
+            if (line.starts_with("@pick"))
+                EXPECT_EQ(session.input().pick_entity("\n选择对象:").status, InputStatus::Cancel);
+            else
+                EXPECT_EQ(session.input().select("\n选择对象:").status, InputStatus::Cancel);
+        });
+        auto const result = session.run();
+        ASSERT_TRUE(result.is_error());
+        EXPECT_TRUE(result.error().message().starts_with("script t.scr:2: #")) << result.error().message();
+    }
+}
+
+TEST(EditorInput, SelectionsKeepTheirOrderWithoutDuplicates)
+{
+    PickDrawing drawing;
+    auto const h = drawing.handles;
+    struct Case {
+        std::string line;
+        std::vector<db::Handle> expected;
+    };
+    std::vector<Case> const cases {
+        { "@select #" + drawing.hex(1) + " #" + drawing.hex(0) + " #" + drawing.hex(1), { h[1], h[0] } },
+        { "@select window -1,-1 101,1", { h[0] } },
+        { "@select window -1,-1 55,1", {} },
+        { "@select crossing 55,70 45,-1", { h[0], h[1] } },
+        { "@select all", { h[0], h[1], h[2] } },
+        { "@select layer c", { h[2] } },
+        { "@select", {} },
+        { "", {} },
+    };
+    for (auto const& c : cases) {
+        EditorSession session("sel\n" + c.line + "\n", PickDrawing().database);
+        std::vector<db::Handle> selected;
+        session.command("SEL", 0, [&] {
+            auto const selection = session.input().select("\n选择对象:");
+            EXPECT_EQ(selection.status, InputStatus::Normal);
+            selected = selection.value;
+        });
+        ASSERT_FALSE(session.run().is_error()) << c.line;
+        EXPECT_EQ(selected, c.expected) << c.line;
+    }
+}
+
+TEST(HostCommands, UcsSavesRestoresDeletesAndFollowsWithThePlanView)
+{
+    db::testing::DrawingBuilder builder;
+    builder.ucs("A2-B2", { 100, 50 }, base::pi / 2);
+    EditorSession session("ucs\n10,0\n90\nucs\ns\nTurned\nucs\nw\nucs\nr\nturned\nucs\nd\nTURNED\n", builder.build());
+    auto const& ucs = session.database->header().ucs;
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(ucs.name, "");  // deleting the current UCS leaves it unnamed
+    EXPECT_EQ(session.database->ucs_table().find("Turned"), nullptr);
+    EXPECT_NEAR(ucs.frame.origin.x, 10, 1e-12);
+    EXPECT_NEAR(ucs.frame.x_axis.y, 1, 1e-12);
+
+    ASSERT_FALSE(session.editor.variables().set("UCSFOLLOW", std::int16_t { 1 }).is_error());
+    EXPECT_TRUE(session.editor.processor().run_sent({ "UCS", "W" }));
+    EXPECT_DOUBLE_EQ(session.state.view().twist, 0);
+    EXPECT_TRUE(session.editor.processor().run_sent({ "UCS", "R", "a2-b2" }));
+    EXPECT_EQ(std::get<std::string>(session.editor.variables().get("ucsname").value()), "A2-B2");
+    auto const x_axis = std::get<base::Point3>(session.editor.variables().get("UCSXDIR").value());
+    EXPECT_NEAR(x_axis.y, 1, 1e-12);
+    EXPECT_NEAR(session.state.view().twist, base::pi / 2, 1e-12);
+    EXPECT_TRUE(session.editor.processor().run_sent({ "UCS", "P" }));
+    EXPECT_EQ(ucs.name, "");
+    EXPECT_TRUE(ucs.frame.is_world());
+}
+
+TEST(HostCommands, ZoomExtentsOfAnEmptyDrawingShowsItsLimits)
+{
+    EditorSession session("zoom\ne\n");
+    session.state.view().height = 5;
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_DOUBLE_EQ(session.state.view().centre.x, 210);
+    EXPECT_DOUBLE_EQ(session.state.view().centre.y, 148.5);
+    EXPECT_DOUBLE_EQ(session.state.view().height, 297);
+}
