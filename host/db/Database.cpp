@@ -163,8 +163,8 @@ Entity& Database::append_entity(BlockRecord& block, std::unique_ptr<Entity> enti
     if (!entity->layer())
         entity->m_layer = &current_layer();
     VERIFY(!entity->layer()->is_erased());
-    if (auto* text = dynamic_cast<Text*>(entity.get()); text && !text->style)
-        text->style = &current_text_style();
+    if (entity->type() == ObjectType::Text && !static_cast<Text&>(*entity).style)
+        static_cast<Text&>(*entity).style = &current_text_style();
     auto& appended = static_cast<Entity&>(own(next_handle(), block.handle(), std::move(entity)));
     place_entity(block, appended);
     return appended;
@@ -262,6 +262,8 @@ Dictionary& Database::group_dictionary() const
 base::ErrorOr<Object*> Database::add_dictionary_object(Dictionary& dictionary, std::string name, std::unique_ptr<Object> object, bool hard_owned)
 {
     VERIFY(object && !object->handle() && !dictionary.is_erased());
+    // Entities belong in blocks and records in tables, where their indexes are.
+    VERIFY(!Entity::is_entity_type(object->type()) && !SymbolRecord::is_record_type(object->type()));
     Handle const handle = next_handle();
     TRY(dictionary.add(std::move(name), handle, hard_owned));
     return &own(handle, dictionary.handle(), std::move(object));
