@@ -5,6 +5,7 @@
 #include "host/db/Circle.h"
 #include "host/db/Line.h"
 #include "host/db/LwPolyline.h"
+#include "host/db/Text.h"
 #include "host/plot/Plot.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +149,47 @@ TEST(PlotPng, WidePolylinesAreWideAndBulgesBendTheirWay)
     EXPECT_EQ(dark_rows_in_column(106, 0, 20), 8) << "the straight edge, 4 units wide";
     EXPECT_EQ(dark_rows_in_column(106, 90, 112), 8) << "the bottom of the half circle";
     EXPECT_FALSE(picture.has_ink(66, 20, 146, 90)) << "the inside of the half circle";
+}
+
+TEST(PlotPng, TextsLieOnTheSideTheirAlignmentSays)
+{
+    struct Case {
+        char const* what;
+        db::TextHorizontal horizontal;
+        db::TextVertical vertical;
+        double rotation;
+        bool left, right, above, below;
+    };
+    using H = db::TextHorizontal;
+    using V = db::TextVertical;
+    Case const cases[] = {
+        { "left on the baseline", H::Left, V::Baseline, 0, false, true, true, false },
+        { "centre", H::Center, V::Baseline, 0, true, true, true, false },
+        { "middle right", H::Right, V::Middle, 0, true, false, true, true },
+        { "middle", H::Middle, V::Baseline, 0, true, true, true, true },
+        { "top right", H::Right, V::Top, 0, true, false, false, true },
+        { "left, turned a quarter", H::Left, V::Baseline, base::pi / 2, true, false, true, false },
+    };
+    for (auto const& c : cases) {
+        Sketch sketch;
+        auto& layer = sketch.layer("Labels", 7);
+        sketch.add(layer, std::make_unique<db::LwPolyline>(
+                              std::vector<db::LwVertex> { { { 0, 0 } }, { { 200, 0 } }, { { 200, 100 } }, { { 0, 100 } } }, true));
+        auto text = std::make_unique<db::Text>(base::Point3(100, 50), 10, "坐标A");
+        text->alignment_point = text->insertion;
+        text->horizontal = c.horizontal;
+        text->vertical = c.vertical;
+        text->rotation = c.rotation;
+        sketch.add(layer, std::move(text));
+
+        std::string const path = output_path("aligned-text.png");
+        ASSERT_FALSE(plot_to_png(sketch.database(), path, { { 400, std::nullopt }, std::nullopt }).is_error());
+        Picture const picture(path);
+        // 1.96 pixels a unit: the point (100, 50) is pixel (200, 102), the letters about 20 pixels high.
+        int const x = 200, y = 102, reach = 60, gap = 2;
+        EXPECT_EQ(picture.has_ink(x - reach, y - reach, x - gap, y + reach), c.left) << c.what << ": left";
+        EXPECT_EQ(picture.has_ink(x + gap + 1, y - reach, x + reach, y + reach), c.right) << c.what << ": right";
+        EXPECT_EQ(picture.has_ink(x - reach, y - reach, x + reach, y - gap), c.above) << c.what << ": above";
+        EXPECT_EQ(picture.has_ink(x - reach, y + gap + 1, x + reach, y + reach), c.below) << c.what << ": below";
+    }
 }
