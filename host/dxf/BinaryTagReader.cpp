@@ -104,12 +104,13 @@ base::ErrorOr<bool> BinaryTagReader::next(Tag& tag)
         case ValueType::Binary: {
             auto const length = static_cast<unsigned char>(TRY(take(1, "a binary chunk"))[0]);
             std::string_view const chunk = TRY(take(length, "a binary chunk"));
-            m_hex.clear();
+            std::string& hex = m_hex.emplace_back();
+            hex.reserve(chunk.size() * 2);
             for (char byte : chunk) {
-                m_hex += "0123456789ABCDEF"[(byte >> 4) & 0xF];
-                m_hex += "0123456789ABCDEF"[byte & 0xF];
+                hex += "0123456789ABCDEF"[(byte >> 4) & 0xF];
+                hex += "0123456789ABCDEF"[byte & 0xF];
             }
-            tag.text = m_hex;
+            tag.text = hex;
             break;
         }
         }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,9 @@ private:
     std::size_t m_offset;
     std::size_t m_tag_offset { 0 };
     bool m_two_byte_codes;
-    // The hexadecimal form of the last binary chunk.
-    std::string m_hex;
+    // The hexadecimal forms of binary chunks, kept while the reader lives since callers collect
+    // a whole record's tags before they look at them.
+    std::deque<std::string> m_hex;
 };
 
 }

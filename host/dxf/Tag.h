@@ -10,7 +10,7 @@ struct Tag {
     int code { 0 };
     // ASCII DXF: the value line without its line end. Binary DXF: the bytes of a string, or a binary
     // chunk in hexadecimal (as ASCII DXF writes it); empty for a number, which is in real or integer.
-    // Valid until the reader moves on.
+    // Valid as long as the reader and its input.
     std::string_view text;
     // Binary DXF only: the typed value of a number group code.
     double real { 0 };

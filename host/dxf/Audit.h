@@ -1,0 +1,49 @@
+// What the loader tolerated or repaired in a drawing, with numbered codes as ezdxf's auditor keeps them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dxf {
+
+// The rule behind each code: a structural fault is an error that stops the load; a reference the
+// database cannot honour is repaired the way ezdxf's auditor repairs it, and reported here.
+enum class AuditCode {
+    // Bytes that do not decode in the drawing's code page; kept, and written back unchanged.
+    UndecodableBytes = 1,
+    // A $DWGCODEPAGE the host does not know; read as ANSI_1252.
+    UnknownCodePage = 2,
+    // A section the host does not keep (THUMBNAILIMAGE, ACDSDATA); dropped.
+    UnknownSection = 3,
+    // A colour outside 0-256 or a lineweight outside the standard set: set to ByLayer.
+    InvalidColour = 101,
+    InvalidLineweight = 102,
+    // An entity on a layer the LAYER table lacks: the layer is created.
+    UndefinedLayer = 103,
+    // A linetype or text style the tables lack: ByLayer, or the standard style.
+    UndefinedLinetype = 104,
+    UndefinedTextStyle = 105,
+    // An INSERT of a block the drawing does not define: kept as an opaque entity.
+    UndefinedBlock = 106,
+    // A dictionary entry, group member, extension dictionary or reactor naming no object: removed.
+    DanglingDictionaryEntry = 201,
+    DanglingGroupMember = 202,
+    DanglingExtensionDictionary = 203,
+    DanglingReactor = 204,
+    // An entity whose 330 owner is not the block it is read in: its place in the file decides.
+    OwnerMismatch = 205,
+    // $HANDSEED at or below a handle in use: raised above every handle.
+    HandleSeedTooLow = 206,
+    // An ATTRIB, VERTEX or SEQEND outside an INSERT or POLYLINE: kept as an entity of its own.
+    OrphanSubEntity = 207,
+};
+
+struct LoadWarning {
+    AuditCode code;
+    // Names the file and the line or byte offset.
+    std::string message;
+};
+
+using LoadWarnings = std::vector<LoadWarning>;
+
+}

@@ -1,0 +1,326 @@
+// The section structure of a DXF file, and the value and common-part handling every section shares.
+#include "host/dxf/DrawingLoader.h"
+
+#include "host/base/NumberParsing.h"
+#include "host/dxf/GroupCode.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace dxf {
+
+namespace {
+
+// Sections in the order a file must give them; each at most once.
+constexpr std::array section_order { std::string_view("HEADER"), std::string_view("CLASSES"), std::string_view("TABLES"),
+    std::string_view("BLOCKS"), std::string_view("ENTITIES"), std::string_view("OBJECTS"),
+    std::string_view("THUMBNAILIMAGE"), std::string_view("ACDSDATA") };
+
+constexpr std::string_view reactors_group = "{ACAD_REACTORS";
+constexpr std::string_view extension_dictionary_group = "{ACAD_XDICTIONARY";
+constexpr int subclass_marker_code = 100;
+constexpr int application_group_code = 102;
+constexpr int owner_code = 330;
+constexpr int xdata_start_code = 1001;
+
+std::string describe(Tag const& tag) { return std::to_string(tag.code) + " \"" + std::string(tag.text) + "\""; }
+
+}
+
+DrawingLoader::DrawingLoader(std::string_view bytes, std::string file)
+    : m_reader(bytes, std::move(file))
+    , m_database(db::Database::create_empty())
+    , m_code_page(base::CodePage::create("ANSI_1252").release_value())
+{
+}
+
+base::Error DrawingLoader::error_here(std::string_view message) const
+{
+    if (m_at_end)
+        return read_error(m_reader.file(), m_reader.is_binary() ? PositionKind::ByteOffset : PositionKind::Line, m_last_position, message);
+    return m_reader.error_at(m_tag, message);
+}
+
+void DrawingLoader::warn(AuditCode code, Tag const& where, std::string_view message)
+{
+    m_warnings.push_back({ code, m_reader.error_at(where, message).message() });
+}
+
+base::ErrorOr<void> DrawingLoader::advance()
+{
+    if (!TRY(m_reader.next(m_tag))) {
+        m_at_end = true;
+        return {};
+    }
+    m_last_position = m_tag.position;
+    return {};
+}
+
+base::ErrorOr<void> DrawingLoader::read_record(Record& record)
+{
+    record.head = m_tag;
+    record.tags.clear();
+    TRY(advance());
+    while (!m_at_end && m_tag.code != 0) {
+        record.tags.push_back(m_tag);
+        TRY(advance());
+    }
+    return {};
+}
+
+base::ErrorOr<LoadResult> DrawingLoader::run()
+{
+    TRY(advance());
+    std::size_t next_section = 0;
+    while (!at(0, "EOF")) {
+        if (m_at_end)
+            return error_here("the file ends without 0 EOF");
+        if (!at(0, "SECTION"))
+            return error_here("expected 0 SECTION or 0 EOF, found " + describe(m_tag));
+        TRY(advance());
+        if (m_at_end || m_tag.code != 2)
+            return error_here("expected the section name (group 2) after 0 SECTION");
+        std::string const name(m_tag.text);
+        std::size_t order = 0;
+        while (order < section_order.size() && section_order[order] != name)
+            ++order;
+        if (order < section_order.size() && order < next_section)
+            return error_here("section " + name + " is out of place: it must come before " + std::string(section_order[next_section - 1]) + " and only once");
+        if (order < section_order.size())
+            next_section = order + 1;
+        Tag const section_tag = m_tag;
+        TRY(advance());
+        if (order == section_order.size() || order >= 6) {
+            warn(AuditCode::UnknownSection, section_tag, "section " + name + " is not kept");
+            TRY(for_each_record(name, [](Record const&) -> base::ErrorOr<void> { return {}; }));
+            continue;
+        }
+        TRY(read_section(name));
+    }
+    TRY(resolve_references());
+    finish_header();
+    m_database->ensure_standard_objects();
+    style_texts();
+    if (m_kept_bytes > 0)
+        warn(AuditCode::UndecodableBytes, m_first_kept_byte,
+            std::to_string(m_kept_bytes) + " bytes do not decode in code page " + std::string(m_code_page.name()) + "; they are kept as they are");
+    return LoadResult { std::move(m_database), std::move(m_warnings), std::move(m_classes) };
+}
+
+base::ErrorOr<void> DrawingLoader::read_section(std::string_view name)
+{
+    if (name == "HEADER")
+        return read_header();
+    if (name == "CLASSES")
+        return read_classes();
+    if (name == "TABLES")
+        return read_tables();
+    if (name == "BLOCKS")
+        return read_blocks();
+    if (name == "ENTITIES")
+        return read_entities();
+    return read_objects();
+}
+
+std::string DrawingLoader::text(Tag const& tag)
+{
+    ValueType const type = value_type(tag.code);
+    if (type == ValueType::Text) {
+        std::string decoded;
+        std::size_t const kept = m_code_page.decode(tag.text, decoded);
+        if (kept > 0 && m_kept_bytes == 0)
+            m_first_kept_byte = tag;
+        m_kept_bytes += kept;
+        if (!m_code_page.is_utf8() && base::has_unicode_escape(decoded))
+            return base::decode_unicode_escapes(decoded);
+        return decoded;
+    }
+    if (type == ValueType::Binary || !m_reader.is_binary()) {
+        std::string_view value = tag.text;
+        while (!value.empty() && value.front() == ' ')
+            value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+            value.remove_suffix(1);
+        return std::string(value);
+    }
+    char digits[32];
+    auto const result = type == ValueType::Real ? std::to_chars(digits, digits + sizeof digits, tag.real)
+                                                : std::to_chars(digits, digits + sizeof digits, tag.integer);
+    return std::string(digits, result.ptr);
+}
+
+base::ErrorOr<int> DrawingLoader::integer(Tag const& tag)
+{
+    std::int64_t const value = TRY(m_reader.integer(tag));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return m_reader.error_at(tag, "the value of group code " + std::to_string(tag.code) + " is out of range");
+    return static_cast<int>(value);
+}
+
+base::ErrorOr<db::Handle> DrawingLoader::handle(Tag const& tag)
+{
+    std::string_view value = tag.text;
+    while (!value.empty() && value.front() == ' ')
+        value.remove_prefix(1);
+    while (!value.empty() && value.back() == ' ')
+        value.remove_suffix(1);
+    if (auto handle = db::Handle::from_hex(value))
+        return *handle;
+    return m_reader.error_at(tag, "the value of group code " + std::to_string(tag.code) + " is not a handle: \"" + std::string(tag.text) + "\"");
+}
+
+base::ErrorOr<base::Point3> DrawingLoader::point(std::span<Tag const> tags, std::size_t& index)
+{
+    int const x_code = tags[index].code;
+    base::Point3 point { TRY(real(tags[index])), 0, 0 };
+    if (index + 1 < tags.size() && tags[index + 1].code == x_code + 10) {
+        point.y = TRY(real(tags[++index]));
+        if (index + 1 < tags.size() && tags[index + 1].code == x_code + 20)
+            point.z = TRY(real(tags[++index]));
+    }
+    return point;
+}
+
+db::Tags DrawingLoader::tags_as_text(std::span<Tag const> tags)
+{
+    db::Tags converted;
+    converted.reserve(tags.size());
+    for (Tag const& tag : tags)
+        converted.push_back({ tag.code, text(tag) });
+    return converted;
+}
+
+base::ErrorOr<CommonPart> DrawingLoader::split_common(Record const& record, int handle_code)
+{
+    CommonPart common;
+    std::span<Tag const> tags = record.tags;
+    // Extended data runs from the first 1001 to the end of the record.
+    std::size_t xdata_start = tags.size();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (tags[i].code == xdata_start_code) {
+            xdata_start = i;
+            break;
+        }
+    }
+    auto extras = [&]() -> db::Extras& {
+        if (!common.extras)
+            common.extras = std::make_unique<db::Extras>();
+        return *common.extras;
+    };
+    if (xdata_start < tags.size())
+        extras().xdata = tags_as_text(tags.subspan(xdata_start));
+    tags = tags.subspan(0, xdata_start);
+
+    // Handle, application groups and owner come before the first subclass marker; the body keeps
+    // everything else (a TABLE's name, all of an R12 record) in file order.
+    m_body.clear();
+    bool before_marker = true;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        Tag const& tag = tags[i];
+        before_marker = before_marker && tag.code != subclass_marker_code;
+        if (before_marker && tag.code == handle_code && !common.handle) {
+            common.handle = TRY(handle(tag));
+            continue;
+        }
+        if (before_marker && tag.code == owner_code && !common.owner) {
+            common.owner = TRY(handle(tag));
+            continue;
+        }
+        if (before_marker && tag.code == application_group_code && tag.text.starts_with('{')) {
+            std::size_t close = i + 1;
+            while (close < tags.size() && !(tags[close].code == application_group_code && tags[close].text == "}"))
+                ++close;
+            if (close == tags.size())
+                return m_reader.error_at(tag, "application group " + std::string(tag.text) + " has no closing 102 \"}\"");
+            std::span<Tag const> const inside = tags.subspan(i + 1, close - i - 1);
+            if (tag.text == reactors_group) {
+                for (Tag const& reactor : inside)
+                    extras().reactors.push_back(TRY(handle(reactor)));
+            } else if (tag.text == extension_dictionary_group && !inside.empty()) {
+                extras().extension_dictionary = TRY(handle(inside.front()));
+            } else {
+                extras().app_data.push_back(tags_as_text(tags.subspan(i, close - i + 1)));
+            }
+            i = close;
+            continue;
+        }
+        m_body.push_back(tag);
+    }
+    common.body = m_body;
+    return common;
+}
+
+db::Handle DrawingLoader::handle_or_new(db::Handle handle)
+{
+    return handle ? handle : m_database->handle_seed();
+}
+
+base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, db::Handle handle, db::Handle owner, std::unique_ptr<db::Object> object)
+{
+    m_highest_file_handle = std::max(m_highest_file_handle, handle);
+    auto adopted = m_database->adopt(handle_or_new(handle), owner, std::move(object));
+    if (adopted.is_error())
+        return m_reader.error_at(where, adopted.error().message());
+    return adopted.release_value();
+}
+
+base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, CommonPart& common, db::Handle owner, std::unique_ptr<db::Object> object)
+{
+    db::Object* const adopted = TRY(adopt(where, common.handle, owner, std::move(object)));
+    if (!common.extras)
+        return adopted;
+    if (!common.extras->reactors.empty() || common.extras->extension_dictionary)
+        m_with_references.push_back({ adopted, where });
+    adopted->extras_for_update() = std::move(*common.extras);
+    common.extras.reset();
+    return adopted;
+}
+
+void Leftovers::marker(Tag const& tag)
+{
+    if (m_keep_every_marker)
+        m_tags.push_back({ tag.code, m_loader.text(tag) });
+    else
+        m_pending_marker = &tag;
+}
+
+void Leftovers::keep(Tag const& tag)
+{
+    if (m_pending_marker) {
+        m_tags.push_back({ m_pending_marker->code, m_loader.text(*m_pending_marker) });
+        m_pending_marker = nullptr;
+    }
+    m_tags.push_back({ tag.code, m_loader.text(tag) });
+}
+
+void Leftovers::store(CommonPart& common)
+{
+    if (m_tags.empty())
+        return;
+    if (!common.extras)
+        common.extras = std::make_unique<db::Extras>();
+    common.extras->unmodelled = std::move(m_tags);
+}
+
+db::SymbolTable& DrawingLoader::table(db::TableKind kind)
+{
+    if (db::SymbolTable* existing = m_database->table(kind))
+        return *existing;
+    auto adopted = m_database->adopt(m_database->handle_seed(), {}, db::SymbolTable::make(kind));
+    VERIFY(!adopted.is_error());
+    return static_cast<db::SymbolTable&>(*adopted.value());
+}
+
+db::BlockRecord& DrawingLoader::layout_block(bool paper)
+{
+    auto& blocks = static_cast<db::BlockTable&>(table(db::TableKind::BlockRecord));
+    std::string_view const name = paper ? db::paper_space_name : db::model_space_name;
+    if (db::BlockRecord* existing = blocks.find(name))
+        return *existing;
+    auto added = m_database->add_record(blocks, std::make_unique<db::BlockRecord>(std::string(name)));
+    VERIFY(!added.is_error());
+    return *added.value();
+}
+
+}

@@ -1,0 +1,377 @@
+// The BLOCKS and ENTITIES sections: block definitions and the entities of every block.
+#include "host/dxf/DrawingLoader.h"
+
+#include "host/base/AsciiCase.h"
+#include "host/db/Arc.h"
+#include "host/db/BlockBoundary.h"
+#include "host/db/BlockReference.h"
+#include "host/db/Circle.h"
+#include "host/db/Line.h"
+#include "host/db/LwPolyline.h"
+#include "host/db/OpaqueEntity.h"
+#include "host/db/PointEntity.h"
+#include "host/db/Text.h"
+
+#include <numbers>
+
+namespace dxf {
+
+namespace {
+
+constexpr double radians_per_degree = std::numbers::pi / 180;
+
+// R12 names its layout blocks with a dollar sign.
+constexpr std::string_view r12_model_space_name = "$MODEL_SPACE";
+constexpr std::string_view r12_paper_space_name = "$PAPER_SPACE";
+
+bool is_sub_entity(std::string_view type) { return type == "ATTRIB" || type == "VERTEX" || type == "SEQEND"; }
+
+// The properties of AcDbEntity, read wherever they stand (R12 has no subclasses).
+struct EntityProperties {
+    Tag const* layer { nullptr };
+    Tag const* linetype { nullptr };
+    Tag const* colour { nullptr };
+    Tag const* lineweight { nullptr };
+    bool in_paper_space { false };
+};
+
+}
+
+base::ErrorOr<void> DrawingLoader::read_blocks()
+{
+    TRY(for_each_record("BLOCKS", [&](Record const& record) -> base::ErrorOr<void> {
+        if (record.type() == "BLOCK")
+            return read_block_begin(record);
+        if (record.type() == "ENDBLK")
+            return read_block_end(record);
+        if (!m_open_block)
+            return m_reader.error_at(record.head, "a " + std::string(record.type()) + " entity outside a BLOCK definition");
+        return read_entity(record, m_open_block);
+    }));
+    if (m_open_block)
+        return error_here("block \"" + m_open_block->name() + "\" has no ENDBLK");
+    return {};
+}
+
+base::ErrorOr<db::BlockRecord*> DrawingLoader::block_named(Tag const& where, std::string name, bool create)
+{
+    if (is_r12() && base::equals_ignoring_ascii_case(name, r12_model_space_name))
+        return &layout_block(false);
+    if (is_r12() && base::equals_ignoring_ascii_case(name, r12_paper_space_name))
+        return &layout_block(true);
+    auto& blocks = static_cast<db::BlockTable&>(table(db::TableKind::BlockRecord));
+    if (db::BlockRecord* found = blocks.find(name))
+        return found;
+    if (!create)
+        return nullptr;
+    auto added = m_database->add_record(blocks, std::make_unique<db::BlockRecord>(std::move(name)));
+    if (added.is_error())
+        return m_reader.error_at(where, added.error().message());
+    return added.release_value();
+}
+
+// R12 has no block records: a block record is made for each BLOCK, with its markers; a later
+// release's BLOCK finds the record its table gave.
+base::ErrorOr<void> DrawingLoader::read_block_begin(Record const& record)
+{
+    if (m_open_block)
+        return m_reader.error_at(record.head, "a BLOCK starts inside block \"" + m_open_block->name() + "\", before its ENDBLK");
+    CommonPart common = TRY(split_common(record));
+    Leftovers leftovers(*this, false);
+    Tag const* name_tag = nullptr;
+    base::Point3 origin {};
+    int flags = 0;
+    for (std::size_t i = 0; i < common.body.size(); ++i) {
+        Tag const& tag = common.body[i];
+        if (tag.code == 2 && !name_tag)
+            name_tag = &tag;
+        else if (tag.code == 70)
+            flags = TRY(integer(tag));
+        else if (tag.code == 10)
+            origin = TRY(point(common.body, i));
+        else if (tag.code == 100)
+            leftovers.marker(tag);
+        else
+            leftovers.keep(tag);
+    }
+    if (!name_tag)
+        return m_reader.error_at(record.head, "a BLOCK without its name (group 2)");
+    db::BlockRecord* const block = TRY(block_named(*name_tag, text(*name_tag), true));
+    block->set_origin(origin);
+    block->set_block_flags(flags);
+    leftovers.store(common);
+    TRY(adopt_marker(record.head, common, *block, db::ObjectType::BlockBegin));
+    m_open_block = block;
+    return {};
+}
+
+base::ErrorOr<void> DrawingLoader::read_block_end(Record const& record)
+{
+    if (!m_open_block)
+        return m_reader.error_at(record.head, "ENDBLK without a BLOCK");
+    CommonPart common = TRY(split_common(record));
+    Leftovers leftovers(*this, false);
+    for (Tag const& tag : common.body) {
+        if (tag.code == 100)
+            leftovers.marker(tag);
+        else
+            leftovers.keep(tag);
+    }
+    leftovers.store(common);
+    TRY(adopt_marker(record.head, common, *m_open_block, db::ObjectType::BlockEnd));
+    m_open_block = nullptr;
+    return {};
+}
+
+base::ErrorOr<void> DrawingLoader::adopt_marker(Tag const& where, CommonPart& common, db::BlockRecord& block, db::ObjectType type)
+{
+    db::BlockBoundary* const existing = type == db::ObjectType::BlockBegin ? block.begin_marker() : block.end_marker();
+    if (!existing) {
+        TRY(adopt(where, common, block.handle(), std::make_unique<db::BlockBoundary>(type)));
+        return {};
+    }
+    // The database made the markers with the record: they take what the file's marker carries.
+    if (common.extras)
+        existing->extras_for_update() = std::move(*common.extras);
+    return {};
+}
+
+base::ErrorOr<void> DrawingLoader::read_entities()
+{
+    return for_each_record("ENTITIES", [&](Record const& record) { return read_entity(record, nullptr); });
+}
+
+db::LayerRecord& DrawingLoader::layer_for(Tag const* tag)
+{
+    if (tag && m_last_layer && tag->text == m_last_layer_text)
+        return *m_last_layer;
+    auto& layers = static_cast<db::LayerTable&>(table(db::TableKind::Layer));
+    std::string const name = tag ? text(*tag) : std::string(db::layer_zero_name);
+    db::LayerRecord* layer = layers.find(name);
+    if (!layer) {
+        if (tag)
+            warn(AuditCode::UndefinedLayer, *tag, "layer \"" + name + "\" is not in the LAYER table; it is created");
+        auto added = m_database->add_record(layers, std::make_unique<db::LayerRecord>(name));
+        VERIFY(!added.is_error());
+        layer = added.value();
+    }
+    if (tag) {
+        m_last_layer = layer;
+        m_last_layer_text = tag->text;
+    }
+    return *layer;
+}
+
+db::LinetypeRecord* DrawingLoader::linetype_for(Tag const& tag)
+{
+    std::string const name = text(tag);
+    if (base::equals_ignoring_ascii_case(name, db::by_layer_linetype_name))
+        return nullptr;
+    auto& linetypes = static_cast<db::LinetypeTable&>(table(db::TableKind::Linetype));
+    if (db::LinetypeRecord* found = linetypes.find(name))
+        return found;
+    warn(AuditCode::UndefinedLinetype, tag, "linetype \"" + name + "\" is not in the LTYPE table; ByLayer is used");
+    return nullptr;
+}
+
+base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, CommonPart const& common, db::BlockRecord* block, bool in_paper_space)
+{
+    bool const sub_entity = is_sub_entity(record.type());
+    if (sub_entity && m_sequence_owner)
+        return m_sequence_owner;
+    if (sub_entity)
+        warn(AuditCode::OrphanSubEntity, record.head, std::string(record.type()) + " follows no INSERT or POLYLINE; it is kept as an entity of its own");
+    if (!block) {
+        auto* const named = dynamic_cast<db::BlockRecord*>(common.owner ? m_database->find(common.owner) : nullptr);
+        if (named && named->is_layout())
+            return named->handle();
+        block = &layout_block(in_paper_space);
+    }
+    if (common.owner && common.owner != block->handle())
+        warn(AuditCode::OwnerMismatch, record.head,
+            "the owner " + common.owner.to_hex() + " of " + std::string(record.type()) + " is not block \"" + block->name() + "\", where it stands");
+    return block->handle();
+}
+
+base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRecord* block)
+{
+    CommonPart common = TRY(split_common(record));
+    std::string_view const type = record.type();
+    std::span<Tag const> const body = common.body;
+
+    EntityProperties properties;
+    std::unique_ptr<db::Entity> entity;
+    db::Text* text_entity = nullptr;
+    Tag const* style_tag = nullptr;
+    Tag const* block_name_tag = nullptr;
+    bool has_attributes = false;
+    if (type == "LINE")
+        entity = std::make_unique<db::Line>(base::Point3 {}, base::Point3 {});
+    else if (type == "CIRCLE")
+        entity = std::make_unique<db::Circle>(base::Point3 {}, 0);
+    else if (type == "ARC")
+        entity = std::make_unique<db::Arc>(base::Point3 {}, 0, 0, 0);
+    else if (type == "POINT")
+        entity = std::make_unique<db::PointEntity>(base::Point3 {});
+    else if (type == "LWPOLYLINE")
+        entity = std::make_unique<db::LwPolyline>();
+    else if (type == "TEXT")
+        entity = std::make_unique<db::Text>(base::Point3 {}, 0, std::string());
+    else if (type == "INSERT")
+        block_name_tag = find_tag(body, 2);
+    db::BlockRecord* inserted = nullptr;
+    if (block_name_tag) {
+        inserted = TRY(block_named(*block_name_tag, text(*block_name_tag), is_r12()));
+        if (inserted)
+            entity = std::make_unique<db::BlockReference>(*inserted, base::Point3 {});
+        else
+            warn(AuditCode::UndefinedBlock, *block_name_tag, "INSERT of block \"" + text(*block_name_tag) + "\", which the drawing does not define; it is kept as it was read");
+    }
+    bool const opaque = !entity;
+    if (opaque)
+        entity = std::make_unique<db::OpaqueEntity>(std::string(type));
+
+    Leftovers leftovers(*this, opaque);
+    auto* line = dynamic_cast<db::Line*>(entity.get());
+    auto* circle = dynamic_cast<db::Circle*>(entity.get());
+    auto* arc = dynamic_cast<db::Arc*>(entity.get());
+    auto* point_entity = dynamic_cast<db::PointEntity*>(entity.get());
+    auto* polyline = dynamic_cast<db::LwPolyline*>(entity.get());
+    auto* reference = dynamic_cast<db::BlockReference*>(entity.get());
+    text_entity = dynamic_cast<db::Text*>(entity.get());
+
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        Tag const& tag = body[i];
+        int const code = tag.code;
+        if (code == 100) {
+            leftovers.marker(tag);
+        } else if (code == 8) {
+            properties.layer = &tag;
+        } else if (code == 6) {
+            properties.linetype = &tag;
+        } else if (code == 62) {
+            properties.colour = &tag;
+        } else if (code == 370) {
+            properties.lineweight = &tag;
+        } else if (code == 67) {
+            properties.in_paper_space = TRY(integer(tag)) != 0;
+        } else if (line && code == 10) {
+            line->start = TRY(point(body, i));
+        } else if (line && code == 11) {
+            line->end = TRY(point(body, i));
+        } else if ((circle || arc) && code == 10) {
+            (circle ? circle->centre : arc->centre) = TRY(point(body, i));
+        } else if ((circle || arc) && code == 40) {
+            (circle ? circle->radius : arc->radius) = TRY(real(tag));
+        } else if (arc && code == 50) {
+            arc->start_angle = TRY(real(tag)) * radians_per_degree;
+        } else if (arc && code == 51) {
+            arc->end_angle = TRY(real(tag)) * radians_per_degree;
+        } else if (point_entity && code == 10) {
+            point_entity->position = TRY(point(body, i));
+        } else if (polyline && code == 90) {
+            polyline->vertices.reserve(static_cast<std::size_t>(std::clamp(TRY(integer(tag)), 0, 1 << 20)));
+        } else if (polyline && code == 70) {
+            polyline->closed = (TRY(integer(tag)) & 1) != 0;
+        } else if (polyline && code == 43) {
+            polyline->constant_width = TRY(real(tag));
+        } else if (polyline && code == 38) {
+            polyline->elevation = TRY(real(tag));
+        } else if (polyline && code == 10) {
+            base::Point3 const vertex = TRY(point(body, i));
+            polyline->vertices.push_back({ .point = { vertex.x, vertex.y } });
+        } else if (polyline && !polyline->vertices.empty() && (code == 40 || code == 41 || code == 42)) {
+            double const value = TRY(real(tag));
+            db::LwVertex& vertex = polyline->vertices.back();
+            (code == 40 ? vertex.start_width : code == 41 ? vertex.end_width : vertex.bulge) = value;
+        } else if (polyline && code == 91) {
+            // Vertex identifiers are not kept: no reader relies on them.
+        } else if (text_entity && code == 1) {
+            text_entity->contents = text(tag);
+        } else if (text_entity && code == 10) {
+            text_entity->insertion = TRY(point(body, i));
+        } else if (text_entity && code == 11) {
+            text_entity->alignment_point = TRY(point(body, i));
+        } else if (text_entity && code == 40) {
+            text_entity->height = TRY(real(tag));
+        } else if (text_entity && code == 41) {
+            text_entity->width_factor = TRY(real(tag));
+        } else if (text_entity && code == 50) {
+            text_entity->rotation = TRY(real(tag)) * radians_per_degree;
+        } else if (text_entity && code == 51) {
+            text_entity->oblique_angle = TRY(real(tag)) * radians_per_degree;
+        } else if (text_entity && code == 7) {
+            style_tag = &tag;
+        } else if (text_entity && code == 72 && TRY(integer(tag)) >= 0 && TRY(integer(tag)) <= 5) {
+            text_entity->horizontal = static_cast<db::TextHorizontal>(TRY(integer(tag)));
+        } else if (text_entity && code == 73 && TRY(integer(tag)) >= 0 && TRY(integer(tag)) <= 3) {
+            text_entity->vertical = static_cast<db::TextVertical>(TRY(integer(tag)));
+        } else if (reference && code == 2) {
+            continue; // the block's name, read above
+        } else if (reference && code == 10) {
+            reference->position = TRY(point(body, i));
+        } else if (reference && code == 41) {
+            reference->scale.x = TRY(real(tag));
+        } else if (reference && code == 42) {
+            reference->scale.y = TRY(real(tag));
+        } else if (reference && code == 43) {
+            reference->scale.z = TRY(real(tag));
+        } else if (reference && code == 50) {
+            reference->rotation = TRY(real(tag)) * radians_per_degree;
+        } else {
+            if (reference && code == 66)
+                has_attributes = TRY(integer(tag)) != 0;
+            leftovers.keep(tag);
+        }
+    }
+
+    m_database->set_layer(*entity, layer_for(properties.layer));
+    if (properties.linetype)
+        entity->set_linetype(linetype_for(*properties.linetype));
+    if (properties.colour) {
+        int const colour = TRY(integer(*properties.colour));
+        if (entity->set_colour(colour).is_error())
+            warn(AuditCode::InvalidColour, *properties.colour, std::string(type) + " has colour " + std::to_string(colour) + "; it gets ByLayer");
+    }
+    if (properties.lineweight) {
+        int const lineweight = TRY(integer(*properties.lineweight));
+        if (entity->set_lineweight(lineweight).is_error())
+            warn(AuditCode::InvalidLineweight, *properties.lineweight, std::string(type) + " has lineweight " + std::to_string(lineweight) + "; it gets ByLayer");
+    }
+    if (text_entity)
+        text_entity->style = text_style_for(style_tag);
+
+    db::Handle const owner = TRY(entity_owner(record, common, block, properties.in_paper_space));
+    leftovers.store(common);
+    db::Object* const adopted = TRY(adopt(record.head, common, owner, std::move(entity)));
+    if (type == "SEQEND")
+        m_sequence_owner = {};
+    else if (!is_sub_entity(type))
+        m_sequence_owner = (type == "POLYLINE" || has_attributes) ? adopted->handle() : db::Handle {};
+    if (text_entity && !text_entity->style)
+        m_unstyled_texts.push_back(text_entity);
+    return {};
+}
+
+db::TextStyleRecord* DrawingLoader::text_style_for(Tag const* tag)
+{
+    if (!tag)
+        return nullptr;
+    std::string const name = text(*tag);
+    auto& styles = static_cast<db::TextStyleTable&>(table(db::TableKind::TextStyle));
+    if (db::TextStyleRecord* found = styles.find(name))
+        return found;
+    warn(AuditCode::UndefinedTextStyle, *tag, "text style \"" + name + "\" is not in the STYLE table; the standard style is used");
+    return nullptr;
+}
+
+Tag const* DrawingLoader::find_tag(std::span<Tag const> tags, int code)
+{
+    for (Tag const& tag : tags) {
+        if (tag.code == code)
+            return &tag;
+    }
+    return nullptr;
+}
+
+}

@@ -1,0 +1,194 @@
+// The OBJECTS section (dictionaries, xrecords, groups, the rest opaque) and the references checked
+// once the whole drawing is read.
+#include "host/dxf/DrawingLoader.h"
+
+#include "host/db/Group.h"
+#include "host/db/OpaqueObject.h"
+#include "host/db/Text.h"
+#include "host/db/Xrecord.h"
+
+#include <algorithm>
+
+namespace dxf {
+
+base::ErrorOr<void> DrawingLoader::read_objects()
+{
+    return for_each_record("OBJECTS", [&](Record const& record) { return read_object(record); });
+}
+
+base::ErrorOr<db::TypedValue> DrawingLoader::typed_value(std::span<Tag const> tags, std::size_t& index)
+{
+    Tag const& tag = tags[index];
+    base::ErrorOr<db::TypedValue> value = base::Error::from_string({});
+    switch (db::value_kind(tag.code)) {
+    case db::ValueKind::String:
+    case db::ValueKind::Binary:
+        value = db::TypedValue::text(tag.code, text(tag));
+        break;
+    case db::ValueKind::Real:
+        value = db::TypedValue::real(tag.code, TRY(real(tag)));
+        break;
+    case db::ValueKind::Point:
+        value = db::TypedValue::point(tag.code, TRY(point(tags, index)));
+        break;
+    case db::ValueKind::Int16:
+    case db::ValueKind::Int32:
+    case db::ValueKind::Int64:
+    case db::ValueKind::Bool:
+        value = db::TypedValue::integer(tag.code, TRY(reader().integer(tag)));
+        break;
+    case db::ValueKind::Handle:
+        value = db::TypedValue::handle(tag.code, TRY(handle(tag)));
+        break;
+    }
+    if (value.is_error())
+        return m_reader.error_at(tag, value.error().message());
+    return value;
+}
+
+base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
+{
+    CommonPart common = TRY(split_common(record));
+    std::string_view const type = record.type();
+    std::span<Tag const> const body = common.body;
+
+    if (type == "DICTIONARY") {
+        auto dictionary = std::make_unique<db::Dictionary>();
+        Leftovers leftovers(*this, false);
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            Tag const& tag = body[i];
+            if (tag.code == 100) {
+                leftovers.marker(tag);
+            } else if (tag.code == 280) {
+                dictionary->hard_owner = TRY(integer(tag)) != 0;
+            } else if (tag.code == 281) {
+                dictionary->cloning = TRY(integer(tag));
+            } else if (tag.code == 3 && i + 1 < body.size() && (body[i + 1].code == 350 || body[i + 1].code == 360)) {
+                Tag const& value = body[++i];
+                if (auto added = dictionary->add(text(tag), TRY(handle(value)), value.code == 360); added.is_error())
+                    return m_reader.error_at(tag, added.error().message());
+            } else {
+                leftovers.keep(tag);
+            }
+        }
+        leftovers.store(common);
+        auto* adopted = static_cast<db::Dictionary*>(TRY(adopt(record.head, common, common.owner, std::move(dictionary))));
+        m_dictionaries.push_back({ adopted, record.head });
+        return {};
+    }
+
+    if (type == "XRECORD") {
+        auto xrecord = std::make_unique<db::Xrecord>();
+        Leftovers leftovers(*this, false);
+        std::size_t i = 0;
+        // Everything after the cloning flag (or after the subclass marker without one) is data.
+        for (; i < body.size(); ++i) {
+            if (body[i].code == 100) {
+                leftovers.marker(body[i]);
+                if (body[i].text != "AcDbXrecord")
+                    continue;
+                if (i + 1 < body.size() && body[i + 1].code == 280)
+                    xrecord->cloning = TRY(integer(body[++i]));
+                ++i;
+                break;
+            }
+            leftovers.keep(body[i]);
+        }
+        for (; i < body.size(); ++i)
+            xrecord->values.push_back(TRY(typed_value(body, i)));
+        leftovers.store(common);
+        TRY(adopt(record.head, common, common.owner, std::move(xrecord)));
+        return {};
+    }
+
+    if (type == "GROUP") {
+        auto group = std::make_unique<db::Group>();
+        Leftovers leftovers(*this, false);
+        std::vector<db::Handle> members;
+        for (Tag const& tag : body) {
+            if (tag.code == 100)
+                leftovers.marker(tag);
+            else if (tag.code == 300)
+                group->description = text(tag);
+            else if (tag.code == 70)
+                group->unnamed = TRY(integer(tag)) != 0;
+            else if (tag.code == 71)
+                group->selectable = TRY(integer(tag)) != 0;
+            else if (tag.code == 340)
+                members.push_back(TRY(handle(tag)));
+            else
+                leftovers.keep(tag);
+        }
+        leftovers.store(common);
+        auto* adopted = static_cast<db::Group*>(TRY(adopt(record.head, common, common.owner, std::move(group))));
+        m_groups.push_back({ adopted, record.head, std::move(members) });
+        return {};
+    }
+
+    Leftovers leftovers(*this, true);
+    for (Tag const& tag : body) {
+        if (tag.code == 100)
+            leftovers.marker(tag);
+        else
+            leftovers.keep(tag);
+    }
+    leftovers.store(common);
+    TRY(adopt(record.head, common, common.owner, std::make_unique<db::OpaqueObject>(std::string(type))));
+    return {};
+}
+
+// As ezdxf's auditor does: a reference to nothing is removed with a warning, since keeping it
+// would write a file that points nowhere; nothing the reference names is invented.
+base::ErrorOr<void> DrawingLoader::resolve_references()
+{
+    for (auto const& pending : m_layer_linetypes) {
+        if (base::equals_ignoring_ascii_case(pending.name, db::by_layer_linetype_name) || base::equals_ignoring_ascii_case(pending.name, db::by_block_linetype_name))
+            continue;
+        auto& linetypes = static_cast<db::LinetypeTable&>(table(db::TableKind::Linetype));
+        if (db::LinetypeRecord* found = linetypes.find(pending.name))
+            pending.layer->set_linetype(found);
+        else
+            warn(AuditCode::UndefinedLinetype, pending.where, "layer \"" + pending.layer->name() + "\" uses linetype \"" + pending.name + "\", which is not in the LTYPE table; it gets Continuous");
+    }
+    for (auto const& pending : m_dictionaries) {
+        std::vector<std::string> dangling;
+        for (db::DictionaryEntry const& entry : pending.dictionary->entries()) {
+            if (!m_database->find(entry.value))
+                dangling.push_back(entry.name);
+        }
+        for (std::string const& name : dangling) {
+            warn(AuditCode::DanglingDictionaryEntry, pending.where, "dictionary entry \"" + name + "\" points at no object; it is removed");
+            pending.dictionary->remove(name);
+        }
+    }
+    for (auto& pending : m_groups) {
+        pending.group->reserve(pending.members.size());
+        for (db::Handle member : pending.members) {
+            auto* entity = dynamic_cast<db::Entity*>(m_database->find(member));
+            if (entity)
+                pending.group->append(*entity);
+            else
+                warn(AuditCode::DanglingGroupMember, pending.where, "group member " + member.to_hex() + " is no entity; it is left out");
+        }
+    }
+    for (auto const& pending : m_with_references) {
+        db::Extras& extras = pending.object->extras_for_update();
+        if (extras.extension_dictionary && !dynamic_cast<db::Dictionary*>(m_database->find(extras.extension_dictionary))) {
+            warn(AuditCode::DanglingExtensionDictionary, pending.where, "extension dictionary " + extras.extension_dictionary.to_hex() + " does not exist; the link is removed");
+            extras.extension_dictionary = {};
+        }
+        auto const missing = std::ranges::remove_if(extras.reactors, [&](db::Handle reactor) { return !m_database->find(reactor); });
+        if (!missing.empty())
+            warn(AuditCode::DanglingReactor, pending.where, std::to_string(missing.size()) + " reactors point at no object; they are removed");
+        extras.reactors.erase(missing.begin(), missing.end());
+    }
+    return {};
+}
+
+void DrawingLoader::style_texts()
+{
+    for (db::Text* text_entity : m_unstyled_texts)
+        text_entity->style = &m_database->current_text_style();
+}
+
+}
