@@ -7,72 +7,15 @@
 namespace win {
 
 ComboBox::ComboBox(WindowSystem& system, std::uint32_t style, int id)
-    : Window(system, "ComboBox", style, id)
-    , m_items(style & combo_style::sort)
+    : ListControl(system, "ComboBox", style, id, style & combo_style::sort)
 {
 }
 
-int ComboBox::add_string(std::string text)
-{
-    int const index = m_items.add(std::move(text));
-    if (m_selection >= index)
-        ++m_selection;
-    invalidate();
-    return index;
-}
-
-int ComboBox::insert_string(int index, std::string text)
-{
-    int const at = m_items.insert(index, std::move(text));
-    if (at != ItemList::none && m_selection >= at)
-        ++m_selection;
-    invalidate();
-    return at;
-}
-
-int ComboBox::delete_string(int index)
-{
-    int const remaining = m_items.remove(index);
-    if (remaining != ItemList::none) {
-        if (m_selection == index) {
-            m_selection = ItemList::none;
-            if (!has_edit_field())
-                store_text({});
-        } else if (m_selection > index) {
-            --m_selection;
-        }
-        invalidate();
-    }
-    return remaining;
-}
-
-void ComboBox::reset_content()
-{
-    m_items.clear();
-    m_selection = ItemList::none;
-    store_text({});
-    invalidate();
-}
-
-int ComboBox::set_current_selection(int index)
-{
-    m_selection = m_items.contains(index) ? index : ItemList::none;
-    store_text(item_text(m_selection));
-    invalidate();
-    return m_selection;
-}
-
-int ComboBox::select_string(int start, std::string_view text)
-{
-    int const found = m_items.find_prefix(start, text);
-    if (found != ItemList::none)
-        set_current_selection(found);
-    return found;
-}
+void ComboBox::on_selection_changed() { store_text(item_text(current_selection())); }
 
 void ComboBox::user_select(int index)
 {
-    if (!m_items.contains(index) || !is_enabled())
+    if (!items().contains(index) || !is_enabled())
         return;
     system().set_focus(this);
     set_current_selection(index);
@@ -86,8 +29,7 @@ void ComboBox::user_type(std::string_view typed)
     system().set_focus(this);
     auto change_to = [&](std::string shown) {
         store_text(std::move(shown));
-        m_selection = m_items.find_exact(-1, text());
-        invalidate();
+        follow_selection(items().find_exact(-1, text()));
         notify_parent(notify::combo_edit_update);
         notify_parent(notify::combo_edit_change);
     };
@@ -109,9 +51,6 @@ int ComboBox::field_height() const { return font()->metrics().height() + 8; }
 LResult ComboBox::default_procedure(Message const& message)
 {
     switch (message.id) {
-    case msg::left_button_down:
-        system().set_focus(this);
-        return 0;
     case msg::set_text:
         // The field of a drop-down takes any text; a drop-down list only selects an entry that matches.
         if (has_edit_field()) {
@@ -120,12 +59,8 @@ LResult ComboBox::default_procedure(Message const& message)
             return 1;
         }
         return select_string(-1, *reinterpret_cast<std::string const*>(message.lparam)) != ItemList::none;
-    case msg::set_focus:
-    case msg::kill_focus:
-        invalidate();
-        return 0;
     default:
-        return Window::default_procedure(message);
+        return ListControl::default_procedure(message);
     }
 }
 
@@ -138,7 +73,7 @@ void ComboBox::paint(DeviceContext& dc)
     IntRect const button { inside.right - button_width, inside.top, inside.right, inside.bottom };
     paint_arrow_button(dc, button, is_enabled());
     IntRect text_rect { inside.left, inside.top, button.left, inside.bottom };
-    bool const highlighted = !has_edit_field() && has_focus() && m_selection != ItemList::none;
+    bool const highlighted = !has_edit_field() && has_focus() && current_selection() != ItemList::none;
     if (highlighted)
         dc.fill_rect(text_rect.inflated(-1), system_color(SystemColor::Highlight));
     dc.set_background_mode(BackgroundMode::Transparent);

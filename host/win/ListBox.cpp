@@ -12,76 +12,21 @@ constexpr int check_box_width = 13;
 }
 
 ListBox::ListBox(WindowSystem& system, std::uint32_t style, int id)
-    : Window(system, "ListBox", style, id)
-    , m_items(style & list_style::sort)
+    : ListControl(system, "ListBox", style, id, style & list_style::sort)
 {
-}
-
-int ListBox::add_string(std::string text)
-{
-    int const index = m_items.add(std::move(text));
-    if (m_selection >= index)
-        ++m_selection;
-    invalidate();
-    return index;
-}
-
-int ListBox::insert_string(int index, std::string text)
-{
-    int const at = m_items.insert(index, std::move(text));
-    if (at != ItemList::none && m_selection >= at)
-        ++m_selection;
-    invalidate();
-    return at;
-}
-
-int ListBox::delete_string(int index)
-{
-    int const remaining = m_items.remove(index);
-    if (remaining != ItemList::none) {
-        if (m_selection == index)
-            m_selection = ItemList::none;
-        else if (m_selection > index)
-            --m_selection;
-        invalidate();
-    }
-    return remaining;
-}
-
-void ListBox::reset_content()
-{
-    m_items.clear();
-    m_selection = ItemList::none;
-    m_top = 0;
-    invalidate();
-}
-
-int ListBox::set_current_selection(int index)
-{
-    m_selection = m_items.contains(index) ? index : ItemList::none;
-    invalidate();
-    return m_selection;
-}
-
-int ListBox::select_string(int start, std::string_view text)
-{
-    int const found = m_items.find_prefix(start, text);
-    if (found != ItemList::none)
-        set_current_selection(found);
-    return found;
 }
 
 void ListBox::set_check(int index, int state)
 {
-    if (m_items.contains(index)) {
-        m_items.at(index).check = state;
+    if (items().contains(index)) {
+        mutable_items().at(index).check = state;
         invalidate();
     }
 }
 
 void ListBox::user_select(int index)
 {
-    if (!m_items.contains(index) || !is_enabled())
+    if (!items().contains(index) || !is_enabled())
         return;
     system().set_focus(this);
     set_current_selection(index);
@@ -92,13 +37,13 @@ void ListBox::user_select(int index)
 void ListBox::user_double_click(int index)
 {
     user_select(index);
-    if (m_items.contains(index) && is_enabled() && notifies())
+    if (items().contains(index) && is_enabled() && notifies())
         notify_parent(notify::list_double_click);
 }
 
 void ListBox::user_toggle_check(int index)
 {
-    if (!m_has_checks || !m_items.contains(index) || !is_enabled())
+    if (!m_has_checks || !items().contains(index) || !is_enabled())
         return;
     user_select(index);
     set_check(index, check(index) ? 0 : 1);
@@ -119,45 +64,30 @@ IntRect ListBox::item_rect(int index) const
     return { inside.left, top, inside.right - (bar ? scroll_bar_width : 0), top + item_height() };
 }
 
-LResult ListBox::default_procedure(Message const& message)
-{
-    switch (message.id) {
-    case msg::left_button_down:
-        system().set_focus(this);
-        return 0;
-    case msg::set_focus:
-    case msg::kill_focus:
-        invalidate();
-        return 0;
-    default:
-        return Window::default_procedure(message);
-    }
-}
-
 void ListBox::paint(DeviceContext& dc)
 {
     IntRect const inside = paint_field(dc, client_rect(), is_enabled());
-    for (int i = m_top; i < m_items.count(); ++i) {
+    for (int i = m_top; i < items().count(); ++i) {
         IntRect const row = item_rect(i);
         if (row.top >= inside.bottom)
             break;
-        bool const selected = i == m_selection;
+        bool const selected = i == current_selection();
         IntRect text_rect = row;
         if (m_has_checks) {
-            paint_check_mark_box(dc, { row.left + 1, row.top + (row.height() - check_box_width) / 2 }, m_items.at(i).check, is_enabled());
+            paint_check_mark_box(dc, { row.left + 1, row.top + (row.height() - check_box_width) / 2 }, items().at(i).check, is_enabled());
             text_rect.left += check_box_width + 3;
         }
         if (selected)
             dc.fill_rect(text_rect, system_color(SystemColor::Highlight));
         dc.set_background_mode(BackgroundMode::Transparent);
         dc.set_text_color(system_color(!is_enabled() ? SystemColor::GrayText : selected ? SystemColor::HighlightText : SystemColor::WindowText));
-        dc.draw_text(m_items.at(i).text, text_rect.translated({ 2, 0 }), text_format::single_line | text_format::vcenter | text_format::no_prefix);
+        dc.draw_text(items().at(i).text, text_rect.translated({ 2, 0 }), text_format::single_line | text_format::vcenter | text_format::no_prefix);
         if (selected && has_focus())
             dc.draw_focus_rect(text_rect);
     }
     if (style() & style::vertical_scroll) {
         int const visible_rows = inside.height() / std::max(1, item_height());
-        bool const overflows = m_items.count() > visible_rows;
+        bool const overflows = items().count() > visible_rows;
         if (overflows || (style() & list_style::disable_no_scroll))
             paint_vertical_scroll_bar(dc, { inside.right - scroll_bar_width, inside.top, inside.right, inside.bottom }, overflows);
     }
