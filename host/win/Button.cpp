@@ -2,6 +2,7 @@
 #include "host/win/Button.h"
 
 #include "host/win/ClassicLook.h"
+#include "host/win/Dialog.h"
 #include "host/win/DrawItem.h"
 #include "host/win/WindowSystem.h"
 
@@ -118,6 +119,8 @@ void Button::paint(DeviceContext& dc)
         state |= m_pushed ? owner_draw::state_selected : 0;
         state |= has_focus() ? owner_draw::state_focus : 0;
         state |= is_enabled() ? 0 : owner_draw::state_disabled;
+        if (auto const* dialog = dynamic_cast<Dialog const*>(parent()); dialog && dialog->default_id() == id())
+            state |= owner_draw::state_default;
         DrawItem item { owner_draw::type_button, id(), 0, owner_draw::action_draw_entire, state, this, &dc, client, 0 };
         if (parent())
             parent()->send(msg::draw_item, WParam(id()), LParam(&item));

@@ -38,15 +38,6 @@ void Dialog::center_on_owner()
     set_rect(IntRect::from_size({ x, y }, size));
 }
 
-Window* Dialog::default_button() const
-{
-    for (auto const& child : children()) {
-        if (auto const* button = dynamic_cast<Button const*>(child.get()); button && button->is_default())
-            return child.get();
-    }
-    return nullptr;
-}
-
 void Dialog::send_command(int id)
 {
     Window* const control = child_by_id(id);
@@ -70,8 +61,7 @@ bool Dialog::handle_dialog_key(Message const& message)
         send_command(focused->id());
         return true;
     }
-    Window const* const default_push = default_button();
-    send_command(default_push ? default_push->id() : command_id::ok);
+    send_command(m_default_id);
     return true;
 }
 

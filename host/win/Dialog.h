@@ -30,8 +30,10 @@ public:
 
     // Centres the window on its owner, or on the screen without one, kept on the screen.
     void center_on_owner();
-    // The push button with the default style, if any.
-    Window* default_button() const;
+    // The command Enter sends when no push button has the focus: the template's default push
+    // button, else OK. Kept when a framework later restyles that button as owner-drawn.
+    int default_id() const { return m_default_id; }
+    void set_default_id(int id) { m_default_id = id; }
 
     // The dialog manager's part of a queued message: Enter and Esc become commands. True when it took the message.
     bool handle_dialog_key(Message const&);
@@ -45,6 +47,7 @@ private:
     int m_template_id;
     Window* m_owner { nullptr };
     DialogBaseUnits m_units;
+    int m_default_id { 1 };
     bool m_ended { false };
     int m_result { 0 };
 };

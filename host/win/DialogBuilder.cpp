@@ -57,8 +57,13 @@ base::ErrorOr<Dialog*> create_dialog(WindowSystem& system, DialogTemplate const&
     if (dialog_template.style & dialog_style::center)
         dialog.center_on_owner();
 
+    bool has_default = false;
     for (DialogItem const& item : dialog_template.items) {
         Window& control = create_control(system, dialog, item);
+        if (!has_default && item.kind == ControlKind::Button && (item.style & button_style::type_mask) == button_style::default_push) {
+            dialog.set_default_id(item.id);
+            has_default = true;
+        }
         control.set_font(font);
         IntRect r = units.to_pixels(item.rect);
         if (auto* combo = dynamic_cast<ComboBox*>(&control))

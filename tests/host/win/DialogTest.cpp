@@ -248,3 +248,60 @@ TEST(MessageBox, AnswersAreCheckedAgainstTheButtonsAndWrittenToTheTranscript)
     ASSERT_TRUE(refused.is_error());
     EXPECT_NE(refused.error().message().find("box.script"), std::string::npos) << refused.error().message();
 }
+
+TEST_F(DialogRun, ACaptionGrabPostedFromTheBodyMovesTheDialogWithThePointer)
+{
+    dialog->show(true);
+    IntRect const before = dialog->screen_rect();
+    IntPoint const body = dialog->client_to_screen({ 5, dialog->client_rect().bottom - 5 });
+    ASSERT_EQ(system->window_from_point(body), dialog);
+    system->move_mouse(body);
+    dialog->post(msg::nc_left_button_down, hit_caption, pack_point(body.x, body.y));
+    dispatch_pending(*dialog, {});
+    system->move_mouse(body + IntPoint { 30, 20 });
+    system->release_left(body + IntPoint { 30, 20 });
+    EXPECT_EQ(dialog->screen_rect(), before.translated({ 30, 20 }));
+    EXPECT_FALSE(system->is_moving());
+}
+
+TEST_F(DialogRun, OwnerDrawnButtonsGetTheirStateInTheItemDescription)
+{
+    std::vector<unsigned> states;
+    dialog->set_default_id(300);
+    dialog->set_hook([&](Window& w, Message const& m) {
+        if (m.id == msg::draw_item)
+            states.push_back(reinterpret_cast<DrawItem const*>(m.lparam)->state);
+        return w.default_procedure(m);
+    });
+    dialog->show(true);
+    auto& button = *dynamic_cast<Button*>(dialog->child_by_id(300));
+    system->set_focus(&button);
+    button.set_pushed(true);
+    ASSERT_FALSE(picture_of(*dialog).is_error());
+    button.set_pushed(false);
+    button.enable(false);
+    ASSERT_FALSE(picture_of(*dialog).is_error());
+    using namespace owner_draw;
+    // Disabling a window leaves the focus on it, as the window system does.
+    EXPECT_EQ(states, (std::vector<unsigned> { state_selected | state_focus | state_default, state_disabled | state_focus | state_default }));
+}
+
+TEST_F(DialogRun, PicturesAreWrittenWhenShownAndAfterEachAction)
+{
+    std::string const folder = ::testing::TempDir() + "dialog-pictures";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    DialogPictureWriter writer(folder);
+    ModalHooks hooks;
+    hooks.on_shown = [&](Dialog& shown) { ASSERT_FALSE(writer.write(shown, shown.template_id()).is_error()); };
+    auto user = editor::ScriptUser::from_text("pictures.script", "@check 209 off\n@choose 208 A0\n@click 1\n");
+    ASSERT_FALSE(user.is_error());
+    auto result = run_modal(*dialog, user.value(), hooks);
+    ASSERT_FALSE(result.is_error()) << result.error().message();
+    for (char const* name : { "001-dialog-208.png", "002-dialog-208.png", "003-dialog-208.png" }) {
+        auto picture = read_png(folder + "/" + name);
+        ASSERT_FALSE(picture.is_error()) << picture.error().message();
+        EXPECT_EQ(picture.value().size(), dialog->rect().size());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/004-dialog-208.png"));
+}

@@ -125,3 +125,38 @@ TEST(DibBlit, MalformedBitmapsAreRefused)
         EXPECT_NE(result.error().message().find(c.message), std::string::npos) << result.error().message();
     }
 }
+
+TEST(DibBlit, OneBlockPaletteBitmapOfTheShadedFacesBlitsExactly)
+{
+    // The layout a palette bitmap keeps in one allocation: a 40-byte header, 256 entries of blue,
+    // green, red, 0, then bottom-up rows; the palette runs shadow -> face -> highlight.
+    int const w = 30, h = 23, stride = DibView::stride(w, 8);
+    std::vector<std::uint8_t> block(40 + 256 * 4 + std::size_t(stride) * h);
+    Color const shadow { 128, 128, 128 }, face { 212, 208, 200 }, highlight { 255, 255, 255 };
+    auto* palette = reinterpret_cast<PaletteEntry*>(block.data() + 40);
+    auto blend = [](Color a, Color b, int k) {
+        return PaletteEntry { std::uint8_t((a.blue * (128 - k) + b.blue * k) / 128), std::uint8_t((a.green * (128 - k) + b.green * k) / 128),
+            std::uint8_t((a.red * (128 - k) + b.red * k) / 128), 0 };
+    };
+    for (int i = 0; i <= 128; ++i)
+        palette[i] = blend(shadow, face, i);
+    for (int k = 1; k <= 128; ++k)
+        palette[127 + k] = blend(face, highlight, k);
+    std::uint8_t* pixels = block.data() + 40 + 256 * 4;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            pixels[std::size_t(r) * stride + c] = std::uint8_t(r * 11 + c * 7);
+    DibView const dib { w, h, 8, { palette, 256 }, { pixels, std::size_t(stride) * h } };
+
+    Canvas canvas = blank(w + 2, h + 2);
+    ASSERT_FALSE(blit(canvas, { 1, 1 }, dib).is_error());
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            PaletteEntry const e = palette[std::uint8_t((h - 1 - y) * 11 + x * 7)];
+            ASSERT_EQ(canvas.pixel(1 + x, 1 + y), (Color { e.red, e.green, e.blue })) << x << "," << y;
+        }
+    }
+    EXPECT_EQ((Color { palette[0].red, palette[0].green, palette[0].blue }), shadow);
+    EXPECT_EQ((Color { palette[255].red, palette[255].green, palette[255].blue }), highlight);
+    EXPECT_EQ(canvas.pixel(0, 0), (Color { 1, 2, 3 }));
+}
