@@ -1,4 +1,4 @@
-// Drawing on a cairo surface in picture pixels, with consecutive strokes of one pen batched into one path.
+// Drawing on a cairo surface in picture pixels, with strokes gathered into one path per pen.
 #pragma once
 
 #include "host/base/Geometry.h"
@@ -8,6 +8,8 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace plot {
@@ -18,12 +20,15 @@ void set_matrix(cairo_t* context, db::Affine2 const& transform);
 // A stroke's colour and width in pixels; width 0 is a hairline, one pixel wide and kept
 // on pixel centres, so that a horizontal or vertical line covers exactly one row or column.
 struct Pen {
-    win::Color rgb;
+    Rgb rgb;
     double width { 0 };
     constexpr bool operator==(Pen const&) const = default;
 };
 
-// Drawing order is kept: a path is stroked whenever the pen changes or something else is drawn.
+// Figures are gathered per pen and stroked together when flushed, pens always in the order of
+// their first use in the plot; so where figures of different pens overlap, the pen used first lies
+// below, everywhere in the picture. Anything drawn on the context directly (texts) keeps its
+// place in the drawing order after a flush().
 // The caller owns the cairo context and must call flush() before finishing the surface.
 class Canvas {
 public:
@@ -46,21 +51,39 @@ public:
 
     // One pixel of the colour at the point; each pixel is marked once per plot, so a million
     // entities that fall below a pixel cost a million bit tests, not a million figures.
-    void dot(win::Color rgb, base::Point2 point);
+    void dot(Rgb rgb, base::Point2 point);
 
-    // Strokes what is pending; call before drawing on the context directly.
+    // Strokes everything gathered; call before drawing on the context directly.
     void flush();
 
 private:
+    enum class Step : std::uint8_t { Begin, Move, Line, Close, Arc, ArcNegative };
+    struct ArcStep {
+        db::Affine2 to_pixels;
+        base::Point2 centre;
+        double radius;
+        double start;
+        double end;
+    };
+    // The figures of one pen: steps in order, their points and arcs in their own arrays.
+    struct Batch {
+        Pen pen;
+        std::vector<Step> steps;
+        std::vector<base::Point2> points;
+        std::vector<ArcStep> arcs;
+    };
+
     base::Point2 snapped(base::Point2 point) const;
-    void count_element();
+    void add_point(Step step, base::Point2 point);
+    void stroke(Batch const& batch);
 
     cairo_t* m_context;
     int m_width;
     int m_height;
-    Pen m_pen {};
-    bool m_has_pen { false };
-    std::size_t m_pending_elements { 0 };
+    std::vector<Batch> m_batches;
+    std::unordered_map<std::uint64_t, std::size_t> m_batch_of_pen;
+    Batch* m_batch { nullptr };
+    std::size_t m_pending_steps { 0 };
     std::vector<bool> m_dotted;
 };
 

@@ -10,7 +10,7 @@ namespace plot {
 
 namespace {
 
-constexpr std::array<win::Color, 10> named_colors { {
+constexpr std::array<Rgb, 10> named_colors { {
     { 0, 0, 0 }, // 0 is ByBlock and never looked up
     { 255, 0, 0 },
     { 255, 255, 0 },
@@ -29,7 +29,7 @@ constexpr std::array<double, 5> brightness_levels { 255, 165, 127, 76, 38 };
 // Channels are truncated, not rounded, as the standard table is.
 std::uint8_t channel(double value) { return static_cast<std::uint8_t>(value); }
 
-win::Color hue_color(int index)
+Rgb hue_color(int index)
 {
     int const hue = (index - 10) / 10;
     int const variant = (index - 10) % 10;
@@ -38,7 +38,7 @@ win::Color hue_color(int index)
     double const fraction = (hue % 4) / 4.0;
     double const rising = low + (high - low) * fraction;
     double const falling = low + (high - low) * (1 - fraction);
-    auto rgb = [](double r, double g, double b) { return win::Color { channel(r), channel(g), channel(b) }; };
+    auto rgb = [](double r, double g, double b) { return Rgb { channel(r), channel(g), channel(b) }; };
     switch (hue / 4) {
     case 0:
         return rgb(high, rising, low);
@@ -57,7 +57,7 @@ win::Color hue_color(int index)
 
 }
 
-win::Color color_index_rgb(int index)
+Rgb color_index_rgb(int index)
 {
     VERIFY(index >= 1 && index <= 255);
     if (index < 10)
@@ -69,9 +69,9 @@ win::Color color_index_rgb(int index)
     return hue_color(index);
 }
 
-win::Color paper_rgb(int index)
+Rgb paper_rgb(int index)
 {
-    return index == 7 ? win::Color { 0, 0, 0 } : color_index_rgb(index);
+    return index == 7 ? Rgb { 0, 0, 0 } : color_index_rgb(index);
 }
 
 }

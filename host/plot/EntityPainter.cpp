@@ -81,7 +81,7 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
         colour = layer->colour();
     else if (colour == db::colour_by_block)
         colour = inherited.colour;
-    win::Color const rgb = paper_rgb(colour);
+    Rgb const rgb = paper_rgb(colour);
 
     db::Box2 const box = to_pixels.apply(m_extents.entity_extents(entity));
     if (!box.intersects(m_picture))
@@ -135,7 +135,7 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
     }
 }
 
-void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, win::Color rgb)
+void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, Rgb rgb)
 {
     auto const& vertices = polyline.vertices;
     std::size_t const count = vertices.size();

@@ -37,7 +37,7 @@ private:
 
     void paint_block(db::BlockRecord const& block, db::Affine2 const& to_pixels, Inherited const& inherited);
     void paint_entity(db::Entity const& entity, db::Affine2 const& to_pixels, Inherited const& inherited);
-    void paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, win::Color rgb);
+    void paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, Rgb rgb);
 
     Canvas& m_canvas;
     TextPainter& m_texts;

@@ -50,7 +50,7 @@ void TextPainter::use_family(std::string_view family)
     pango_layout_set_font_description(m_layout.get(), description.get());
 }
 
-void TextPainter::draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, std::string_view family, win::Color rgb)
+void TextPainter::draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, std::string_view family, Rgb rgb)
 {
     if (text.contents.empty() || text.height <= 0)
         return;
@@ -86,7 +86,7 @@ void TextPainter::draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text co
     cairo_restore(context);
 }
 
-void TextPainter::draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, win::Color rgb, double pixel_height)
+void TextPainter::draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, Rgb rgb, double pixel_height)
 {
     db::TextLine const line = db::place_text(text, db::estimated_advance(text.contents));
     base::Vector2 const along = base::Vector2 { 1, 0 }.rotated(line.angle);

@@ -24,11 +24,11 @@ public:
     // text height, so CJK characters stand about as high as the height. Texts under a few
     // pixels high are drawn as a bar where their letters would be, as plots show them,
     // which also keeps a million small labels fast.
-    void draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, std::string_view family, win::Color rgb);
+    void draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, std::string_view family, Rgb rgb);
 
 private:
     explicit TextPainter(PangoLayoutPtr layout);
-    void draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, win::Color rgb, double pixel_height);
+    void draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, Rgb rgb, double pixel_height);
     void use_family(std::string_view family);
 
     PangoLayoutPtr m_layout;

@@ -9,7 +9,7 @@ TEST(ColorIndex, MatchesTheStandardTable)
 {
     struct Entry {
         int index;
-        win::Color rgb;
+        Rgb rgb;
     };
     Entry const entries[] = {
         { 1, { 255, 0, 0 } }, { 2, { 255, 255, 0 } }, { 3, { 0, 255, 0 } }, { 4, { 0, 255, 255 } },
@@ -26,7 +26,7 @@ TEST(ColorIndex, MatchesTheStandardTable)
 
 TEST(ColorIndex, SevenPrintsBlackOnPaperAndOthersAsThePalette)
 {
-    EXPECT_EQ(paper_rgb(7), (win::Color { 0, 0, 0 }));
+    EXPECT_EQ(paper_rgb(7), (Rgb { 0, 0, 0 }));
     EXPECT_EQ(paper_rgb(255), color_index_rgb(255));
     EXPECT_EQ(paper_rgb(31), color_index_rgb(31));
 }

@@ -38,7 +38,7 @@ Picture::Picture(std::string const& path)
 int Picture::width() const { return cairo_image_surface_get_width(m_surface.get()); }
 int Picture::height() const { return cairo_image_surface_get_height(m_surface.get()); }
 
-win::Color Picture::at(int x, int y) const
+Rgb Picture::at(int x, int y) const
 {
     VERIFY(x >= 0 && y >= 0 && x < width() && y < height());
     unsigned char const* row = cairo_image_surface_get_data(m_surface.get()) + y * cairo_image_surface_get_stride(m_surface.get());
@@ -50,7 +50,7 @@ bool Picture::has_ink(int x0, int y0, int x1, int y1) const
 {
     for (int y = std::max(0, y0); y < std::min(height(), y1); ++y) {
         for (int x = std::max(0, x0); x < std::min(width(), x1); ++x) {
-            if (at(x, y) != win::Color { 255, 255, 255 })
+            if (at(x, y) != Rgb { 255, 255, 255 })
                 return true;
         }
     }

@@ -39,7 +39,7 @@ public:
 
     int width() const;
     int height() const;
-    win::Color at(int x, int y) const;
+    Rgb at(int x, int y) const;
     // Whether any pixel of the rectangle [x0, x1) × [y0, y1) is not white.
     bool has_ink(int x0, int y0, int x1, int y1) const;
 

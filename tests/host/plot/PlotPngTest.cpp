@@ -15,8 +15,8 @@ using namespace plot::testing;
 
 namespace {
 
-constexpr win::Color white { 255, 255, 255 };
-constexpr win::Color black { 0, 0, 0 };
+constexpr Rgb white { 255, 255, 255 };
+constexpr Rgb black { 0, 0, 0 };
 
 std::unique_ptr<db::Line> line(base::Point2 start, base::Point2 end, int colour = db::colour_by_layer)
 {
@@ -69,7 +69,7 @@ TEST(PlotPng, DrawsEntitiesWhereAndAsTheDrawingSays)
         char const* what;
         int x;
         int y;
-        win::Color expected;
+        Rgb expected;
     };
     Probe const probes[] = {
         { "background", 10, 10, white },
@@ -119,7 +119,7 @@ TEST(PlotPng, ViewWindowShowsOnlyItsPart)
     PlotOptions const options { { 200, 102 }, db::Box2 { { 0, 0 }, { 40, 50 } } };
     ASSERT_FALSE(plot_to_png(plan.sketch.database(), path, options).is_error());
     Picture const picture(path);
-    EXPECT_EQ(picture.at(109, 30), (win::Color { 255, 0, 0 }));
+    EXPECT_EQ(picture.at(109, 30), (Rgb { 255, 0, 0 }));
     EXPECT_EQ(picture.at(150, 100), black) << "the horizontal line runs on";
     EXPECT_FALSE(picture.has_ink(150, 0, 200, 99)) << "nothing of the block arm";
 }
