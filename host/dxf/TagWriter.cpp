@@ -63,17 +63,34 @@ void TagWriter::integer(int code, std::int64_t value)
 
 void TagWriter::real(int code, double value)
 {
-    if (!std::isfinite(value)) {
-        fail(base::Error::from_string("cannot write the number " + std::to_string(value) + " in group "
-            + std::to_string(code) + " at line " + std::to_string(m_lines + 2) + ": DXF holds finite numbers only"));
+    if (!check_finite(code, value))
         return;
-    }
     group_code(code);
     char* const first = room(max_number_line);
     // The shortest round-trip form has at most 24 characters; two more for the decimal point fit.
     char* const last = std::to_chars(first, first + max_number_line - 2, value).ptr;
     m_used += static_cast<std::size_t>(with_decimal_point(first, last) - first);
     end_line();
+}
+
+void TagWriter::real(int code, double value, int significant_digits)
+{
+    if (!check_finite(code, value))
+        return;
+    group_code(code);
+    char* const first = room(max_number_line);
+    char* const last = std::to_chars(first, first + max_number_line - 2, value, std::chars_format::general, significant_digits).ptr;
+    m_used += static_cast<std::size_t>(with_decimal_point(first, last) - first);
+    end_line();
+}
+
+bool TagWriter::check_finite(int code, double value)
+{
+    if (std::isfinite(value))
+        return true;
+    fail(base::Error::from_string("cannot write the number " + std::to_string(value) + " in group "
+        + std::to_string(code) + " at line " + std::to_string(m_lines + 1) + ": DXF holds finite numbers only"));
+    return false;
 }
 
 void TagWriter::handle(int code, std::uint64_t value)

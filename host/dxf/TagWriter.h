@@ -33,6 +33,9 @@ public:
     void integer(int code, std::int64_t value);
     // The shortest form that reads back as the same double, always with a decimal point.
     void real(int code, double value);
+    // At most significant_digits digits: for values converted on the way out (radians to degrees),
+    // so that a value read from a file goes back as it was written.
+    void real(int code, double value, int significant_digits);
     // Upper-case hexadecimal without leading zeros, as DXF handles are written.
     void handle(int code, std::uint64_t value);
     // code, code + 10 and code + 20 for x, y and z.
@@ -49,6 +52,7 @@ private:
     // The longest number or group code line, with its line end.
     static constexpr std::size_t max_number_line = 40;
 
+    bool check_finite(int code, double value);
     void group_code(int code);
     void end_line();
     void append(std::string_view bytes);

@@ -70,6 +70,17 @@ TEST(TagWriter, RealsCarryADecimalPointInTheirShortestForm)
         EXPECT_EQ(tags([&](TagWriter& w) { w.real(40, c.value); }), std::string(" 40\r\n") + c.text + "\r\n") << c.text;
 }
 
+TEST(TagWriter, RealsOfLimitedPrecisionDropTheNoiseOfAConversion)
+{
+    EXPECT_EQ(tags([](TagWriter& w) {
+        w.real(50, 30.0 * (base::pi / 180) * (180 / base::pi), 15);
+        w.real(50, 0.5, 15);
+        w.real(50, 0.0, 15);
+        w.real(50, 1e-20, 15);
+    }),
+        " 50\r\n30.0\r\n 50\r\n0.5\r\n 50\r\n0.0\r\n 50\r\n1.0e-20\r\n");
+}
+
 TEST(TagWriter, RealsReadBackAsTheSameDouble)
 {
     std::mt19937_64 random(20261222);
@@ -173,6 +184,6 @@ TEST(TagWriter, ANumberDxfCannotHoldFailsTheWriteNamingItsPlace)
             w.real(41, 1.0);
         });
         ASSERT_TRUE(result.is_error());
-        EXPECT_NE(result.error().message().find("group 40 at line 4"), std::string::npos) << result.error().message();
+        EXPECT_NE(result.error().message().find("group 40 at line 3"), std::string::npos) << result.error().message();
     }
 }

@@ -1,0 +1,92 @@
+// Writes one object's tags: its head, its subclasses with the tags the database kept unmodelled, its extended data.
+#pragma once
+
+#include "host/db/Database.h"
+#include "host/dxf/TagWriter.h"
+#include "host/dxf/WriterPlan.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dxf {
+
+// What every section writer shares during one save.
+struct WriterContext {
+    TagWriter& tags;
+    db::Database const& database;
+    WriterPlan const& plan;
+};
+
+// Writes db::Tags as they were read: strings in UTF-8 go through the code page, the rest is ASCII.
+void write_tags(TagWriter& tags, std::span<db::Tag const> list);
+
+// Radians as the degrees DXF stores.
+void write_degrees(TagWriter& tags, int code, double radians);
+
+// Tags kept unmodelled are split where the file had subclass markers (DXF 100), so each part goes
+// back into its own subclass: those before any marker with the first subclass written, a part
+// whose marker the writer also writes with it, and parts of other subclasses after all of them.
+// Use: start, identity, then subclass by subclass, then finish.
+class ObjectWriter {
+public:
+    // extras may be null: a standard object the writer adds, or an object that keeps nothing.
+    ObjectWriter(WriterContext& context, db::Extras const* extras);
+
+    TagWriter& tags() { return m_context.tags; }
+
+    void start(std::string_view type);
+
+    struct Identity {
+        db::Handle handle;
+        // Null writes "330 0": tables and the named-object dictionary.
+        db::Handle owner;
+        // DIMSTYLE records put their handle in 105.
+        int handle_code { 5 };
+        // Non-graphical objects list their owner among their reactors.
+        bool owner_is_reactor { false };
+        // Members of groups carry a reactor to each group.
+        std::span<std::pair<db::Handle, db::Handle> const> groups {};
+    };
+    // Handle, reactors, extension dictionary, application data and owner.
+    void identity(Identity const& identity);
+
+    // Writes the kept tags of the subclass before, then the marker of the next.
+    void subclass(std::string_view marker);
+    // Kept tags of this code are dropped: the writer derives the value itself.
+    void derive(int code) { m_derived_code = code; }
+    // Whether the kept tags of the current subclass (or those before any marker) hold the code.
+    bool keeps(int code) const;
+
+    // The last subclass's kept tags, the parts of unwritten subclasses, and the extended data.
+    void finish();
+
+private:
+    struct Part {
+        std::size_t marker;
+        std::size_t end;
+        bool written { false };
+    };
+
+    void write_current_part();
+    void write_range(std::size_t first, std::size_t last);
+    // Kept reactors to objects the file does not hold (erased since they were read) are dropped.
+    bool writes_kept_reactor(db::Handle reactor, Identity const& identity) const;
+    std::size_t live_reactor_count(Identity const& identity) const;
+
+    WriterContext& m_context;
+    db::Extras const* m_extras;
+    std::span<db::Tag const> m_unmodelled;
+    std::vector<Part> m_parts;
+    std::size_t m_leading_end { 0 };
+    bool m_leading_written { false };
+    // The part of the subclass being written; npos when it kept nothing.
+    std::size_t m_current { npos };
+    int m_derived_code { -1 };
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+};
+
+}

@@ -1,0 +1,68 @@
+// The BLOCKS and ENTITIES sections: block definitions between their markers, then model and paper space.
+#include "host/dxf/WriterSections.h"
+
+#include "host/base/AsciiCase.h"
+#include "host/db/BlockBoundary.h"
+
+namespace dxf {
+
+namespace {
+
+// The layouts' entities go in ENTITIES; their block definitions stay empty.
+bool lists_entities_in_blocks(db::BlockRecord const& block) { return !block.is_model_space() && !block.is_paper_space(); }
+
+void write_marker(WriterContext& context, db::BlockRecord const& block, db::BlockBoundary const& marker)
+{
+    bool const is_begin = marker.type() == db::ObjectType::BlockBegin;
+    ObjectWriter out(context, marker.extras());
+    out.start(is_begin ? "BLOCK" : "ENDBLK");
+    out.identity({ .handle = marker.handle(), .owner = block.handle() });
+    out.subclass("AcDbEntity");
+    TagWriter& tags = out.tags();
+    if (base::starts_with_ignoring_ascii_case(block.name(), db::paper_space_name) && !out.keeps(67))
+        tags.integer(67, 1);
+    if (!out.keeps(8))
+        tags.text(8, db::layer_zero_name);
+    if (!is_begin) {
+        out.subclass("AcDbBlockEnd");
+        out.finish();
+        return;
+    }
+    out.subclass("AcDbBlockBegin");
+    tags.text(2, block.name());
+    tags.integer(70, block.block_flags());
+    tags.point(10, block.origin());
+    tags.text(3, block.name());
+    if (!out.keeps(1))
+        tags.text(1, "");
+    out.finish();
+}
+
+void write_entities_of(WriterContext& context, db::BlockRecord const& block)
+{
+    for (db::Entity const* entity : block.entities())
+        write_entity(context, *entity, block);
+}
+
+}
+
+void write_blocks_section(WriterContext& context)
+{
+    Section const section(context.tags, "BLOCKS");
+    for (db::BlockRecord const* block : context.database.blocks().records()) {
+        VERIFY(block->begin_marker() && block->end_marker());
+        write_marker(context, *block, *block->begin_marker());
+        if (lists_entities_in_blocks(*block))
+            write_entities_of(context, *block);
+        write_marker(context, *block, *block->end_marker());
+    }
+}
+
+void write_entities_section(WriterContext& context)
+{
+    Section const section(context.tags, "ENTITIES");
+    write_entities_of(context, context.database.model_space());
+    write_entities_of(context, context.database.paper_space());
+}
+
+}
