@@ -102,6 +102,13 @@ Box2 drawing_limits(Header const& header)
 
 bool is_layer_shown(LayerRecord const& layer) { return layer.is_on() && !layer.is_frozen(); }
 
+bool is_shown_or_passes_through(Entity const& entity, LayerRecord const& layer)
+{
+    if (entity.type() == ObjectType::BlockReference)
+        return !layer.is_frozen();
+    return is_layer_shown(layer);
+}
+
 Box2 ExtentsCalculator::entity_extents(Entity const& entity)
 {
     switch (entity.type()) {
@@ -153,7 +160,7 @@ Box2 model_space_extents(Database const& database)
     ExtentsCalculator calculator;
     Box2 box;
     for (Entity const* entity : database.model_space().entities()) {
-        if (entity->layer() && is_layer_shown(*entity->layer()))
+        if (entity->layer() && is_shown_or_passes_through(*entity, *entity->layer()))
             box.add(calculator.entity_extents(*entity));
     }
     return box;

@@ -14,6 +14,9 @@ class LayerRecord;
 
 // Entities on a layer that is off or frozen are not shown.
 bool is_layer_shown(LayerRecord const& layer);
+// Whether the entity on that layer may show anything: a block reference on a layer that is off
+// (not frozen) still shows its block's entities on other layers.
+bool is_shown_or_passes_through(Entity const& entity, LayerRecord const& layer);
 
 // Computes boxes in the plane, remembering each block's box so that a million references
 // to a few blocks cost a million transforms, not a million walks of the blocks.
@@ -32,7 +35,7 @@ private:
     std::unordered_map<BlockRecord const*, Box2> m_blocks;
 };
 
-// Model space's live entities on shown layers; empty when there are none.
+// Model space's live entities that may show (see is_shown_or_passes_through); empty when there are none.
 Box2 model_space_extents(Database const& database);
 
 // What ZOOM Extents and a plot of the extents show: the model-space extents, or the drawing

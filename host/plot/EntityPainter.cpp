@@ -74,7 +74,7 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
     db::LayerRecord const* layer = entity.layer();
     if (inherited.layer && layer && layer->name() == db::layer_zero_name)
         layer = inherited.layer;
-    if (!layer || !db::is_layer_shown(*layer))
+    if (!layer || !db::is_shown_or_passes_through(entity, *layer))
         return;
     int colour = entity.colour();
     if (colour == db::colour_by_layer)
@@ -87,7 +87,8 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
     if (!box.intersects(m_picture))
         return;
     if (box.width() < 1 && box.height() < 1) {
-        m_canvas.dot(rgb, box.centre());
+        if (layer->is_on())
+            m_canvas.dot(rgb, box.centre());
         return;
     }
 

@@ -17,8 +17,9 @@ class LwPolyline;
 
 namespace plot {
 
-// Entities on off or frozen layers are left out. Inside a block, an entity on layer "0" takes
-// the reference's layer (its colour and visibility), and ByBlock takes the reference's colour;
+// Entities on off or frozen layers are left out; a block reference on a layer that is off still
+// shows what its block holds on other layers. Inside a block, an entity on layer "0" takes the
+// reference's layer (its colour and visibility), and ByBlock takes the reference's colour;
 // outside any block ByBlock prints as colour 7. An entity that falls below a pixel is one dot,
 // and one outside the picture costs only its box.
 class EntityPainter {

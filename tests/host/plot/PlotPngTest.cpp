@@ -193,3 +193,52 @@ TEST(PlotPng, TextsLieOnTheSideTheirAlignmentSays)
         EXPECT_EQ(picture.has_ink(x - reach, y + gap + 1, x + reach, y + reach), c.below) << c.what << ": below";
     }
 }
+
+TEST(PlotPng, BlockContentsOnLayerZeroFollowTheReferencesLayer)
+{
+    Sketch sketch;
+    auto& layer_zero = *sketch.database().layers().find("0");
+    auto& fixed = sketch.layer("Fixed", 5);
+    auto& outer_layer = sketch.layer("Red", 1);
+    sketch.add(sketch.layer("Frame", 7), line({ 0, 0 }, { 100, 50 }));
+    // Inner: a ByLayer line on layer 0 at Y = 10 and a line on its own layer at Y = 20.
+    auto& inner = sketch.block("Inner");
+    sketch.add(layer_zero, line({ 0, 10 }, { 40, 10 }), &inner);
+    sketch.add(fixed, line({ 0, 20 }, { 40, 20 }), &inner);
+    // Outer: Inner placed ByBlock on layer 0, so both its colour and layer come from outside.
+    auto& outer = sketch.block("Outer");
+    sketch.add(layer_zero, std::make_unique<db::BlockReference>(inner, base::Point3(0, 0)), &outer)
+        .set_colour(db::colour_by_block)
+        .release_value();
+    sketch.add(outer_layer, std::make_unique<db::BlockReference>(outer, base::Point3(30, 0)));
+
+    // 1.96 pixels a unit: Y = 10 is row 80, Y = 20 row 60, X = 50 column 100.
+    std::string const path = output_path("layer-zero.png");
+    ASSERT_FALSE(plot_to_png(sketch.database(), path, { { 200, std::nullopt }, std::nullopt }).is_error());
+    Picture const shown(path);
+    EXPECT_EQ(shown.at(100, 80), (Rgb { 255, 0, 0 })) << "layer 0 takes the red layer of the reference";
+    EXPECT_EQ(shown.at(100, 60), (Rgb { 0, 0, 255 })) << "its own layer keeps its own colour";
+
+    outer_layer.set_on(false);
+    ASSERT_FALSE(plot_to_png(sketch.database(), path, { { 200, std::nullopt }, std::nullopt }).is_error());
+    Picture const hidden(path);
+    EXPECT_EQ(hidden.at(100, 80), white) << "layer 0 hides with the reference's layer";
+    EXPECT_EQ(hidden.at(100, 60), (Rgb { 0, 0, 255 })) << "entities on shown layers stay";
+}
+
+TEST(PlotPng, EntitiesBelowAPixelPrintAsOneDot)
+{
+    Sketch sketch;
+    auto& layer = sketch.layer("A", 7);
+    sketch.add(layer, line({ 0, 0 }, { 1000, 500 }));
+    for (int k = 0; k < 50; ++k)
+        sketch.add(layer, std::make_unique<db::Circle>(base::Point3(250 + k * 0.01, 300), 0.05)).set_colour(1).release_value();
+
+    std::string const path = output_path("dots.png");
+    ASSERT_FALSE(plot_to_png(sketch.database(), path, { { 204, std::nullopt }, std::nullopt }).is_error());
+    Picture const picture(path);
+    // 0.2 pixels a unit: (250, 300) is pixel (52, 42), the diagonal line far below it.
+    EXPECT_EQ(picture.at(52, 42), (Rgb { 255, 0, 0 }));
+    EXPECT_FALSE(picture.has_ink(48, 38, 52, 47) || picture.has_ink(53, 38, 57, 47) || picture.has_ink(52, 38, 53, 42) || picture.has_ink(52, 43, 53, 47))
+        << "nothing around the dot";
+}
