@@ -24,12 +24,22 @@ constexpr int application_group_code = 102;
 constexpr int owner_code = 330;
 constexpr int xdata_start_code = 1001;
 
+std::string_view trimmed(std::string_view value)
+{
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    return value;
+}
+
 std::string describe(Tag const& tag) { return std::to_string(tag.code) + " \"" + std::string(tag.text) + "\""; }
 
 }
 
 DrawingLoader::DrawingLoader(std::string_view bytes, std::string file)
-    : m_reader(bytes, std::move(file))
+    : m_bytes(bytes)
+    , m_reader(bytes, std::move(file))
     , m_database(db::Database::create_empty())
     , m_code_page(base::CodePage::create("ANSI_1252").release_value())
 {
@@ -101,6 +111,7 @@ base::ErrorOr<LoadResult> DrawingLoader::run()
     TRY(resolve_references());
     finish_header();
     m_database->ensure_standard_objects();
+    resolve_layer_linetypes();
     style_texts();
     if (m_kept_bytes > 0)
         warn(AuditCode::UndecodableBytes, m_first_kept_byte,
@@ -136,14 +147,8 @@ std::string DrawingLoader::text(Tag const& tag)
             return base::decode_unicode_escapes(decoded);
         return decoded;
     }
-    if (type == ValueType::Binary || !m_reader.is_binary()) {
-        std::string_view value = tag.text;
-        while (!value.empty() && value.front() == ' ')
-            value.remove_prefix(1);
-        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
-            value.remove_suffix(1);
-        return std::string(value);
-    }
+    if (type == ValueType::Binary || !m_reader.is_binary())
+        return std::string(trimmed(tag.text));
     char digits[32];
     auto const result = type == ValueType::Real ? std::to_chars(digits, digits + sizeof digits, tag.real)
                                                 : std::to_chars(digits, digits + sizeof digits, tag.integer);
@@ -160,12 +165,7 @@ base::ErrorOr<int> DrawingLoader::integer(Tag const& tag)
 
 base::ErrorOr<db::Handle> DrawingLoader::handle(Tag const& tag)
 {
-    std::string_view value = tag.text;
-    while (!value.empty() && value.front() == ' ')
-        value.remove_prefix(1);
-    while (!value.empty() && value.back() == ' ')
-        value.remove_suffix(1);
-    if (auto handle = db::Handle::from_hex(value))
+    if (auto handle = db::Handle::from_hex(trimmed(tag.text)))
         return *handle;
     return m_reader.error_at(tag, "the value of group code " + std::to_string(tag.code) + " is not a handle: \"" + std::string(tag.text) + "\"");
 }
@@ -253,7 +253,28 @@ base::ErrorOr<CommonPart> DrawingLoader::split_common(Record const& record, int 
 
 db::Handle DrawingLoader::handle_or_new(db::Handle handle)
 {
-    return handle ? handle : m_database->handle_seed();
+    return handle ? handle : database_for_new_objects().handle_seed();
+}
+
+db::Database& DrawingLoader::database_for_new_objects()
+{
+    if (m_file_handles_reserved)
+        return *m_database;
+    m_file_handles_reserved = true;
+    // A second pass over the tags, made only for files that lack something: malformed tags
+    // stop it quietly, since the main pass reports them where it meets them.
+    TagReader scan(m_bytes, m_reader.file());
+    Tag tag;
+    while (true) {
+        auto more = scan.next(tag);
+        if (more.is_error() || !more.value())
+            break;
+        if (tag.code != 5 && tag.code != 105)
+            continue;
+        if (auto file_handle = db::Handle::from_hex(trimmed(tag.text)))
+            m_database->raise_handle_seed(db::Handle { file_handle->value + 1 });
+    }
+    return *m_database;
 }
 
 base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, db::Handle handle, db::Handle owner, std::unique_ptr<db::Object> object)
@@ -307,7 +328,7 @@ db::SymbolTable& DrawingLoader::table(db::TableKind kind)
 {
     if (db::SymbolTable* existing = m_database->table(kind))
         return *existing;
-    auto adopted = m_database->adopt(m_database->handle_seed(), {}, db::SymbolTable::make(kind));
+    auto adopted = m_database->adopt(database_for_new_objects().handle_seed(), {}, db::SymbolTable::make(kind));
     VERIFY(!adopted.is_error());
     return static_cast<db::SymbolTable&>(*adopted.value());
 }
@@ -318,7 +339,7 @@ db::BlockRecord& DrawingLoader::layout_block(bool paper)
     std::string_view const name = paper ? db::paper_space_name : db::model_space_name;
     if (db::BlockRecord* existing = blocks.find(name))
         return *existing;
-    auto added = m_database->add_record(blocks, std::make_unique<db::BlockRecord>(std::string(name)));
+    auto added = database_for_new_objects().add_record(blocks, std::make_unique<db::BlockRecord>(std::string(name)));
     VERIFY(!added.is_error());
     return *added.value();
 }

@@ -83,6 +83,9 @@ public:
     base::ErrorOr<CommonPart> split_common(Record const& record, int handle_code = 5);
     // The handle a record gives, or a new one for a record without (R12 files).
     db::Handle handle_or_new(db::Handle handle);
+    // The database, for making an object the file lacks. The first call raises the handle seed
+    // above every handle the file gives, so that no object read later collides with a made one.
+    db::Database& database_for_new_objects();
     base::ErrorOr<db::Object*> adopt(Tag const& where, db::Handle handle, db::Handle owner, std::unique_ptr<db::Object> object);
     // adopt, then hands the common part's extras to the object.
     base::ErrorOr<db::Object*> adopt(Tag const& where, CommonPart& common, db::Handle owner, std::unique_ptr<db::Object> object);
@@ -147,10 +150,13 @@ private:
     base::ErrorOr<void> read_object(Record const& record);
     base::ErrorOr<db::TypedValue> typed_value(std::span<Tag const> tags, std::size_t& index);
     base::ErrorOr<void> resolve_references();
+    void resolve_layer_linetypes();
     void finish_header();
     // Texts without a style of their own take the current one once the standard objects exist.
     void style_texts();
 
+    std::string_view m_bytes;
+    bool m_file_handles_reserved { false };
     TagReader m_reader;
     std::unique_ptr<db::Database> m_database;
     base::CodePage m_code_page;

@@ -64,7 +64,7 @@ base::ErrorOr<db::BlockRecord*> DrawingLoader::block_named(Tag const& where, std
         return found;
     if (!create)
         return nullptr;
-    auto added = m_database->add_record(blocks, std::make_unique<db::BlockRecord>(std::move(name)));
+    auto added = database_for_new_objects().add_record(blocks, std::make_unique<db::BlockRecord>(std::move(name)));
     if (added.is_error())
         return m_reader.error_at(where, added.error().message());
     return added.release_value();
@@ -149,9 +149,10 @@ db::LayerRecord& DrawingLoader::layer_for(Tag const* tag)
     std::string const name = tag ? text(*tag) : std::string(db::layer_zero_name);
     db::LayerRecord* layer = layers.find(name);
     if (!layer) {
-        if (tag)
+        // Layer "0" is every drawing's, listed or not.
+        if (tag && name != db::layer_zero_name)
             warn(AuditCode::UndefinedLayer, *tag, "layer \"" + name + "\" is not in the LAYER table; it is created");
-        auto added = m_database->add_record(layers, std::make_unique<db::LayerRecord>(name));
+        auto added = database_for_new_objects().add_record(layers, std::make_unique<db::LayerRecord>(name));
         VERIFY(!added.is_error());
         layer = added.value();
     }

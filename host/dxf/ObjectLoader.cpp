@@ -141,15 +141,6 @@ base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
 // would write a file that points nowhere; nothing the reference names is invented.
 base::ErrorOr<void> DrawingLoader::resolve_references()
 {
-    for (auto const& pending : m_layer_linetypes) {
-        if (base::equals_ignoring_ascii_case(pending.name, db::by_layer_linetype_name) || base::equals_ignoring_ascii_case(pending.name, db::by_block_linetype_name))
-            continue;
-        auto& linetypes = static_cast<db::LinetypeTable&>(table(db::TableKind::Linetype));
-        if (db::LinetypeRecord* found = linetypes.find(pending.name))
-            pending.layer->set_linetype(found);
-        else
-            warn(AuditCode::UndefinedLinetype, pending.where, "layer \"" + pending.layer->name() + "\" uses linetype \"" + pending.name + "\", which is not in the LTYPE table; it gets Continuous");
-    }
     for (auto const& pending : m_dictionaries) {
         std::vector<std::string> dangling;
         for (db::DictionaryEntry const& entry : pending.dictionary->entries()) {
@@ -183,6 +174,18 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         extras.reactors.erase(missing.begin(), missing.end());
     }
     return {};
+}
+
+void DrawingLoader::resolve_layer_linetypes()
+{
+    for (auto const& pending : m_layer_linetypes) {
+        if (base::equals_ignoring_ascii_case(pending.name, db::by_layer_linetype_name) || base::equals_ignoring_ascii_case(pending.name, db::by_block_linetype_name))
+            continue;
+        if (db::LinetypeRecord* found = m_database->linetypes().find(pending.name))
+            pending.layer->set_linetype(found);
+        else
+            warn(AuditCode::UndefinedLinetype, pending.where, "layer \"" + pending.layer->name() + "\" uses linetype \"" + pending.name + "\", which is not in the LTYPE table; it gets Continuous");
+    }
 }
 
 void DrawingLoader::style_texts()

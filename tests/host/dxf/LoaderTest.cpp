@@ -202,3 +202,151 @@ TEST(Loader, KeepsBytesThatAreNoGbkAndSaysSoOnce)
     EXPECT_EQ(result.warnings[0].code, AuditCode::UndecodableBytes);
     EXPECT_NE(result.warnings[0].message.find("1 bytes do not decode in code page ANSI_936"), std::string::npos) << result.warnings[0].message;
 }
+
+namespace {
+
+// A small drawing: header, one layer "A" and the given ENTITIES, in the given release and code page.
+std::string drawing(std::string_view version, std::string_view code_page, std::string_view entities)
+{
+    return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n" + std::string(version) + "\n9\n$DWGCODEPAGE\n3\n" + std::string(code_page)
+        + "\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nA\n70\n0\n62\n1\n0\nENDTAB\n0\nENDSEC\n"
+          "0\nSECTION\n2\nENTITIES\n"
+        + std::string(entities) + "0\nENDSEC\n0\nEOF\n";
+}
+
+std::string text_entity(std::string_view bytes) { return "0\nTEXT\n8\nA\n10\n0\n20\n0\n40\n1\n1\n" + std::string(bytes) + "\n"; }
+
+base::ErrorOr<LoadResult> load(std::string const& text) { return load_text(text, "plan.dxf"); }
+
+std::string only_text(LoadResult const& result)
+{
+    auto texts = entities_of<db::Text>(result.database->model_space());
+    return texts.size() == 1 ? texts[0]->contents : "(not one text)";
+}
+
+}
+
+TEST(Loader, DecodesStringsByCodePageBeforeR2007AndAsUtf8After)
+{
+    struct Case {
+        char const* version;
+        char const* code_page;
+        std::string bytes;
+        std::string utf8;
+    };
+    Case const cases[] {
+        { "AC1015", "ANSI_936", "\xD6\xD0\xCE\xC4", "中文" },
+        { "AC1015", "ANSI_1252", "caf\xE9", "café" },
+        { "AC1015", "ANSI_932", "\x93\xFA\x96\x7B", "日本" },
+        { "AC1015", "ANSI_949", "\xC7\xD1\xB1\xDB", "한글" },
+        { "AC1015", "ANSI_950", "\xA4\xA4\xA4\xE5", "中文" },
+        { "AC1018", "ANSI_1252", "\\U+4E2D\\U+6587", "中文" },
+        // From R2007 on the header's code page no longer applies, and escapes are text.
+        { "AC1021", "ANSI_936", "中文 \\U+4E2D", "中文 \\U+4E2D" },
+        { "AC1009", "ANSI_936", "\xB5\xD8\xCD\xBC", "地图" },
+    };
+    for (auto const& c : cases) {
+        auto result = load(drawing(c.version, c.code_page, text_entity(c.bytes)));
+        ASSERT_FALSE(result.is_error()) << result.error().message();
+        EXPECT_EQ(only_text(result.value()), c.utf8) << c.version << " " << c.code_page;
+        EXPECT_TRUE(result.value().warnings.empty()) << c.code_page;
+    }
+}
+
+TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
+{
+    std::string const good = drawing("AC1015", "ANSI_1252", "0\nLINE\n5\n1F0\n8\nA\n10\n0\n20\n0\n11\n1\n21\n1\n");
+    auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string text;
+        char const* message;
+    };
+    Case const cases[] {
+        { good.substr(0, good.size() - 4), "plan.dxf, line 55: the file ends after group code 0, without its value" },
+        { replaced("11\n1\n21", "11\n1\nXX"), "plan.dxf, line 51: expected a group code, found \"XX\"" },
+        { replaced("11\n1\n", "11\n1..5\n"), "plan.dxf, line 49: the value of group code 11 is not a number: \"1..5\"" },
+        { replaced("0\nENDSEC\n0\nEOF", "0\nEOF"), "plan.dxf, line 53: the ENTITIES section ends without 0 ENDSEC" },
+        { good.substr(0, good.size() - 6), "plan.dxf, line 53: the file ends without 0 EOF" },
+        { good.substr(0, good.find("0\nENDSEC\n0\nEOF")), "plan.dxf, line 51: the file ends inside the ENTITIES section, which has no 0 ENDSEC" },
+        { replaced("0\nLINE\n5\n1F0\n", "0\nLINE\n5\n1F0\n8\nA\n0\nLINE\n5\n1F0\n"), "plan.dxf, line 45: handle 1F0 is used by two objects" },
+        { replaced("5\n1F0\n", "5\nXYZ\n"), "plan.dxf, line 41: the value of group code 5 is not a handle: \"XYZ\"" },
+        { good + "", "" },
+        { replaced("0\nSECTION\n2\nENTITIES", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nENTITIES"),
+            "plan.dxf, line 43: section HEADER is out of place: it must come before ENTITIES and only once" },
+        { replaced("2\nA\n70", "2\n" + std::string(70000, 'A') + "\n70"), "plan.dxf, line 26: the value is longer than 65536 bytes" },
+        { replaced("0\nTABLE\n2\nLAYER\n", "0\nTABLE\n2\nLAYER\n0\nTABLE\n2\nLTYPE\n"), "plan.dxf, line 23: a TABLE starts before the LAYER table's ENDTAB" },
+        { "", "plan.dxf, line 0: the file ends without 0 EOF" },
+    };
+    for (auto const& c : cases) {
+        auto result = load(c.text);
+        if (!*c.message) {
+            EXPECT_FALSE(result.is_error()) << result.error().message();
+            continue;
+        }
+        ASSERT_TRUE(result.is_error()) << c.message;
+        EXPECT_EQ(result.error().message(), c.message);
+    }
+}
+
+TEST(Loader, RepairsWhatTheDatabaseCannotHoldAndWarnsWithCodes)
+{
+    std::string const objects = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n3\nGONE\n350\nDEAD\n3\nACAD_GROUP\n350\nD\n"
+                                "0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n3\nG\n350\nE\n"
+                                "0\nGROUP\n5\nE\n330\nD\n100\nAcDbGroup\n300\n\n70\n0\n71\n1\n340\n1F0\n340\nBEEF\n0\nENDSEC\n";
+    std::string text = drawing("AC1015", "ANSI_9999",
+        "0\nLINE\n5\n1F0\n8\nNEW\n62\n300\n370\n7\n10\n0\n20\n0\n11\n1\n21\n1\n"
+        "0\nINSERT\n5\n1F1\n8\nA\n2\nNOBLOCK\n10\n0\n20\n0\n"
+        "0\nTEXT\n5\n1F2\n8\nA\n7\nNOSTYLE\n10\n0\n20\n0\n40\n1\n1\nx\n");
+    text.insert(text.find("0\nEOF"), objects);
+    auto result = load(text);
+    ASSERT_FALSE(result.is_error()) << result.error().message();
+    std::vector<AuditCode> codes;
+    for (auto const& warning : result.value().warnings)
+        codes.push_back(warning.code);
+    EXPECT_EQ(codes,
+        (std::vector<AuditCode> { AuditCode::UnknownCodePage, AuditCode::UndefinedLayer, AuditCode::InvalidColour, AuditCode::InvalidLineweight,
+            AuditCode::UndefinedBlock, AuditCode::UndefinedTextStyle, AuditCode::DanglingDictionaryEntry, AuditCode::DanglingGroupMember }));
+    EXPECT_EQ(result.value().warnings[0].message, "plan.dxf, line 11: code page \"ANSI_9999\" is unknown; the drawing is read as ANSI_1252");
+
+    db::Database& database = *result.value().database;
+    auto* line = dynamic_cast<db::Line*>(database.find(db::Handle { 0x1F0 }));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->layer()->name(), "NEW");
+    EXPECT_EQ(line->colour(), db::colour_by_layer);
+    auto* insert = dynamic_cast<db::OpaqueEntity*>(database.find(db::Handle { 0x1F1 }));
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(has_tag(insert->extras()->unmodelled, 2, "NOBLOCK"));
+    EXPECT_EQ(database.named_objects().find("GONE"), std::nullopt);
+    auto* group = database.lookup_as<db::Group>(database.group_dictionary(), "G");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(std::ranges::distance(group->members()), 1);
+}
+
+TEST(Loader, GivesHandlesToR12ObjectsWithoutThemAndKeepsPolylineVertices)
+{
+    LoadResult const result = load_fixture("r12-no-handles.dxf");
+    ASSERT_TRUE(result.database);
+    db::Database& database = *result.database;
+    db::BlockRecord& model = database.model_space();
+    auto lines = entities_of<db::Line>(model);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]->handle());
+    EXPECT_EQ(lines[0]->layer()->name(), "WALLS");
+    auto polylines = opaque_named(model, "POLYLINE");
+    auto vertices = opaque_named(model, "VERTEX");
+    ASSERT_EQ(polylines.size(), 1u);
+    ASSERT_EQ(vertices.size(), 3u);
+    for (auto* vertex : vertices)
+        EXPECT_EQ(vertex->owner(), polylines[0]->handle());
+    EXPECT_TRUE(has_tag(vertices[1]->extras()->unmodelled, 10, "5.0"));
+    auto references = entities_of<db::BlockReference>(model);
+    ASSERT_EQ(references.size(), 1u);
+    EXPECT_EQ(references[0]->block().name(), "DOOR");
+    EXPECT_EQ(std::ranges::distance(references[0]->block().entities()), 1);
+    for (auto const& warning : result.warnings)
+        ADD_FAILURE() << warning.message;
+}
