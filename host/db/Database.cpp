@@ -89,6 +89,8 @@ base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_
             return base::Error::from_string(where + "the owner " + owner.to_hex() + " of an entity is neither a block nor an entity in one");
         Object& adopted = own(handle, owner, std::move(object));
         place_entity(*block, entity);
+        if (owner_object != block)
+            owner_object->m_owns_entities = true;
         return &adopted;
     }
     if (object->type() == ObjectType::BlockBegin || object->type() == ObjectType::BlockEnd) {

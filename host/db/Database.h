@@ -145,10 +145,11 @@ public:
     // in memory so pointers to it stay valid. An entity leaves its layer's index. A record
     // frees its name. A dictionary's entry for the object goes; a dictionary takes the objects
     // it owns with it, a block its entities.
+    // An entity takes the entities it owns (attributes, vertices).
     // Refused: tables, the named-object dictionary, ACAD_GROUP, model and paper space, a block
     // still referenced, layer "0", "Defpoints", the current layer, an xref-dependent layer,
     // a layer any entity uses (block definitions included), the linetypes ByBlock, ByLayer and
-    // Continuous, and an object already erased.
+    // Continuous, the text style "Standard" and the current one, and an object already erased.
     base::ErrorOr<void> erase(Object& object);
 
     Header& header() { return m_header; }
@@ -174,6 +175,7 @@ private:
     base::ErrorOr<Object*> add_dictionary_object(Dictionary& dictionary, std::string name, std::unique_ptr<Object> object, bool hard_owned);
     base::ErrorOr<void> check_erasable(Object const& object) const;
     void mark_erased(Object& object);
+    void erase_sub_entities(Entity& owner);
 
     HandleMap m_objects;
     std::array<SymbolTable*, table_kind_count> m_tables {};

@@ -45,6 +45,10 @@ base::ErrorOr<void> Database::check_erasable(Object const& object) const
         if (&object == m_named_objects || (m_named_objects && &object == lookup(*m_named_objects, group_dictionary_name)))
             return refusal(object, "every drawing needs it");
         return {};
+    case ObjectType::TextStyleRecord:
+        if (&object == m_current_text_style || base::equals_ignoring_ascii_case(static_cast<SymbolRecord const&>(object).name(), standard_text_style_name))
+            return refusal(object, "it is the current or the standard text style");
+        return {};
     case ObjectType::LinetypeRecord:
         if (is_standard_linetype(static_cast<SymbolRecord const&>(object)))
             return refusal(object, "it is a standard linetype");
@@ -81,13 +85,23 @@ base::ErrorOr<void> Database::erase(Object& object)
     return {};
 }
 
+void Database::erase_sub_entities(Entity& owner)
+{
+    // Rare (attributes, old-style polyline vertices), so a walk of the one block is affordable.
+    BlockRecord* const block = block_of(&owner);
+    VERIFY(block);
+    for (Entity* entity : block->entities())
+        if (entity->owner() == owner.handle())
+            mark_erased(*entity);
+}
+
 std::size_t Database::erase_entities_on(LayerRecord& layer)
 {
-    std::size_t erased = 0;
+    std::size_t const count = layer.m_entities.size();
     // Erasing takes each entity out of the list, so the back is always the next one.
-    for (; !layer.m_entities.empty(); ++erased)
+    while (!layer.m_entities.empty())
         mark_erased(*layer.m_entities.back());
-    return erased;
+    return count;
 }
 
 void Database::mark_erased(Object& object)
@@ -97,6 +111,8 @@ void Database::mark_erased(Object& object)
         entity->m_layer->detach(*entity);
         if (auto* reference = dynamic_cast<BlockReference*>(entity))
             --reference->m_block->m_reference_count;
+        if (entity->m_owns_entities)
+            erase_sub_entities(*entity);
     }
     if (auto* record = dynamic_cast<SymbolRecord*>(&object))
         static_cast<SymbolTable&>(*m_objects.find(record->owner())).forget_name(*record);

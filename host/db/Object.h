@@ -70,6 +70,8 @@ private:
     std::unique_ptr<Extras> m_extras;
     ObjectType m_type;
     bool m_erased { false };
+    // Set on an entity that owns entities of its own (attributes, vertices), which erasing it takes along.
+    bool m_owns_entities { false };
 };
 
 }

@@ -101,6 +101,11 @@ TEST(Database, AdoptedObjectsJoinTheirTablesBlocksAndLayers)
     EXPECT_EQ(walls.linetype(), database->linetypes().find("Continuous"));
     EXPECT_EQ(database->current_layer().name(), "0");
     EXPECT_NE(database->blocks().find("*Paper_Space"), nullptr);
+
+    // Erasing the insert takes its attribute along, so the layer is free again.
+    ASSERT_FALSE(database->erase(*database->find(Handle { 0x40 })).is_error());
+    EXPECT_EQ(database->find(Handle { 0x41 }), nullptr);
+    EXPECT_FALSE(walls.is_used());
 }
 
 TEST(Database, TheFirstRootDictionaryIsTheNamedObjectDictionary)

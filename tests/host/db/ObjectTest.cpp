@@ -103,6 +103,8 @@ TEST(Object, ErasingTakesOwnedObjectsAndFreesNames)
 TEST(Object, ErasingRefusesWhatTheDrawingNeeds)
 {
     auto database = testing::DrawingBuilder {}.layer("Defpoints").block("B").end_block().insert("B", { 0, 0 }).build();
+    auto* narrow = database->add_record(database->text_styles(), std::make_unique<TextStyleRecord>("Narrow")).value();
+    database->set_current_text_style(*narrow);
     struct Case {
         char const* what;
         Object* object;
@@ -116,6 +118,8 @@ TEST(Object, ErasingRefusesWhatTheDrawingNeeds)
              { "a block marker", database->blocks().find("B")->begin_marker() },
              { "Continuous", database->linetypes().find("CONTINUOUS") },
              { "ByLayer", database->linetypes().find("ByLayer") },
+             { "the Standard text style", database->text_styles().find("STANDARD") },
+             { "the current text style", narrow },
          })
         EXPECT_TRUE(database->erase(*object).is_error()) << what;
 
