@@ -20,6 +20,10 @@ void DocumentManager::close(Document& document)
 {
     auto const found = std::find_if(m_documents.begin(), m_documents.end(), [&](auto const& open) { return open.get() == &document; });
     VERIFY(found != m_documents.end());
+    for (auto const& [id, listener] : m_listeners) {
+        if (listener.closing)
+            listener.closing(document);
+    }
     // The document stays alive until whoever follows the current document has moved on.
     std::unique_ptr<Document> closing = std::move(*found);
     m_documents.erase(found);
@@ -49,11 +53,24 @@ std::vector<Document*> DocumentManager::documents() const
     return list;
 }
 
+int DocumentManager::add_listener(Listener listener)
+{
+    m_listeners.emplace_back(m_next_listener_id, std::move(listener));
+    return m_next_listener_id++;
+}
+
+void DocumentManager::remove_listener(int id)
+{
+    std::erase_if(m_listeners, [&](auto const& entry) { return entry.first == id; });
+}
+
 void DocumentManager::make_current(Document* document)
 {
     m_current = document;
-    if (on_current_changed)
-        on_current_changed(document);
+    for (auto const& [id, listener] : m_listeners) {
+        if (listener.current_changed)
+            listener.current_changed(document);
+    }
 }
 
 }

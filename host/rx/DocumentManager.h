@@ -18,8 +18,8 @@ public:
 
     // The new document becomes current.
     Document& open(std::unique_ptr<db::Database> database, std::string path);
-    // Closes the document; when it was current, the document opened before it (the newest
-    // remaining one) becomes current, or none when it was the last.
+    // Closes the document; when it was current, the newest remaining document becomes current,
+    // or none when it was the last.
     void close(Document& document);
 
     // Null when no drawing is open.
@@ -30,14 +30,24 @@ public:
     size_t count() const { return m_documents.size(); }
     std::vector<Document*> documents() const;
 
-    // Called after the current document changed, with the new one (null when none is left).
-    std::function<void(Document*)> on_current_changed;
+    // Whoever keeps something per document or follows the current one: the editor, the facade.
+    struct Listener {
+        // After the current document changed, with the new one (null when none is left).
+        std::function<void(Document*)> current_changed;
+        // Before the document goes, while it is still whole.
+        std::function<void(Document&)> closing;
+    };
+    // The id stays valid until remove_listener; listeners hear events in the order they were added.
+    int add_listener(Listener listener);
+    void remove_listener(int id);
 
 private:
     void make_current(Document* document);
 
     std::vector<std::unique_ptr<Document>> m_documents;
     Document* m_current { nullptr };
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_next_listener_id { 1 };
 };
 
 }

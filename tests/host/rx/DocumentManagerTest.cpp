@@ -10,7 +10,11 @@ TEST(DocumentManager, CurrentDocumentFollowsOpenSwitchAndClose)
 {
     DocumentManager documents;
     std::vector<Document*> announced;
-    documents.on_current_changed = [&](Document* document) { announced.push_back(document); };
+    std::vector<std::string> closed;
+    int const listener = documents.add_listener({
+        .current_changed = [&](Document* document) { announced.push_back(document); },
+        .closing = [&](Document& document) { closed.push_back(document.path()); },
+    });
     EXPECT_EQ(documents.current(), nullptr);
 
     Document& first = documents.open(db::Database::create_new(), "first.dxf");
@@ -25,6 +29,11 @@ TEST(DocumentManager, CurrentDocumentFollowsOpenSwitchAndClose)
     documents.close(first);
     EXPECT_EQ(documents.current(), nullptr);
     EXPECT_EQ(announced, (std::vector<Document*> { &first, &second, &first, nullptr }));
+    EXPECT_EQ(closed, (std::vector<std::string> { "second.dxf", "first.dxf" }));
+
+    documents.remove_listener(listener);
+    documents.open(db::Database::create_new(), "unheard.dxf");
+    EXPECT_EQ(announced.size(), 4u);
 
     DocumentManager other;
     Document& foreign = other.open(db::Database::create_new(), "");
