@@ -33,6 +33,11 @@ bool AcRxDynamicLinker::isApplicationLocked(char const* fileName) const
     return application && application->locked;
 }
 
+bool AcRxDynamicLinker::isApplicationLoaded(char const* fileName) const
+{
+    return fileName && m_applications.is_loaded(fileName);
+}
+
 bool AcRxDynamicLinker::loadModule(char const* fileName, bool, bool)
 {
     if (!fileName)
@@ -51,4 +56,10 @@ bool AcRxDynamicLinker::unloadModule(char const* fileName, bool)
     if (unloaded.is_error())
         std::fprintf(stderr, "%s\n", unloaded.error().message().c_str());
     return !unloaded.is_error();
+}
+
+bool acrxAppIsLoaded(char const* fileName)
+{
+    AcRxDynamicLinker* linker = acrxDynamicLinker;
+    return linker && fileName && linker->isApplicationLoaded(fileName);
 }

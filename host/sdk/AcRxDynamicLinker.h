@@ -18,6 +18,7 @@ public:
     bool lockApplication(void* appId) const;
     bool registerAppMDIAware(void* appId) const;
     bool isApplicationLocked(char const* fileName) const;
+    bool isApplicationLoaded(char const* fileName) const;
 
     // fileName is a module's file name ("KestArxBase.arx") or a path; false with the reason on
     // the host's error output when the module cannot be loaded or refuses to unload.
@@ -30,3 +31,7 @@ private:
 
 // The linker of the running host, as the system registry holds it under "DynamicLinker".
 #define acrxDynamicLinker AcRxDynamicLinker::cast(acrxSysRegistry()->at("DynamicLinker"))
+
+// Whether an application of that file name ("KestArxBase.arx", letter case ignored) is loaded
+// in the running host: registered as an application, not merely mapped as another's library.
+bool acrxAppIsLoaded(char const* fileName);
