@@ -23,7 +23,8 @@ public:
     {
     }
 
-    // O(1) amortised. The caller keeps an entity from being appended twice, as a file may list it so.
+    // O(1) amortised, and so without a check for an entity already in the group: a caller
+    // that must not add one twice checks before.
     void append(Entity& entity) { m_members.push_back(&entity); }
     void reserve(std::size_t count) { m_members.reserve(count); }
     // Live members in order.
