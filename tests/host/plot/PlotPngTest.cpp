@@ -242,3 +242,14 @@ TEST(PlotPng, EntitiesBelowAPixelPrintAsOneDot)
     EXPECT_FALSE(picture.has_ink(48, 38, 52, 47) || picture.has_ink(53, 38, 57, 47) || picture.has_ink(52, 38, 53, 42) || picture.has_ink(52, 43, 53, 47))
         << "nothing around the dot";
 }
+
+TEST(PlotPng, UnwritablePathIsAnErrorNamingIt)
+{
+    SmallPlan plan;
+    std::string const path = output_path("no-such-folder/plan");
+    for (auto plot_to : { &plot_to_png, &plot_to_svg }) {
+        auto result = plot_to(plan.sketch.database(), path, {});
+        ASSERT_TRUE(result.is_error());
+        EXPECT_NE(result.error().message().find(path), std::string::npos) << result.error().message();
+    }
+}
