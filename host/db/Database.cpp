@@ -64,50 +64,67 @@ base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_
     if (m_objects.find(handle))
         return base::Error::from_string("handle " + handle.to_hex() + " is used by two objects");
 
-    Object* const owner_object = m_objects.find(owner);
-    std::string const where = "object " + handle.to_hex() + ": ";
-    if (object->type() == ObjectType::SymbolTable) {
-        auto const kind = static_cast<SymbolTable&>(*object).kind();
-        if (table(kind))
-            return base::Error::from_string(where + "a second " + std::string(table_name(kind)) + " table");
-        m_tables[static_cast<std::size_t>(kind)] = static_cast<SymbolTable*>(&own(handle, owner, std::move(object)));
-        return m_tables[static_cast<std::size_t>(kind)];
-    }
-    if (SymbolRecord::is_record_type(object->type())) {
-        auto* const table = dynamic_cast<SymbolTable*>(owner_object);
-        if (!table)
-            return base::Error::from_string(where + "the owner " + owner.to_hex() + " of a table record is not a table");
-        TRY(table->insert(static_cast<SymbolRecord&>(*object)));
-        return &own(handle, owner, std::move(object));
-    }
-    if (Entity::is_entity_type(object->type())) {
-        auto& entity = static_cast<Entity&>(*object);
-        if (!entity.layer())
-            return base::Error::from_string(where + "an entity without a layer");
-        BlockRecord* const block = block_of(owner_object);
-        if (!block)
-            return base::Error::from_string(where + "the owner " + owner.to_hex() + " of an entity is neither a block nor an entity in one");
-        Object& adopted = own(handle, owner, std::move(object));
-        place_entity(*block, entity);
-        if (owner_object != block)
-            owner_object->m_owns_entities = true;
-        return &adopted;
-    }
-    if (object->type() == ObjectType::BlockBegin || object->type() == ObjectType::BlockEnd) {
-        auto* const block = dynamic_cast<BlockRecord*>(owner_object);
-        if (!block)
-            return base::Error::from_string(where + "the owner " + owner.to_hex() + " of a BLOCK or ENDBLK is not a block record");
-        BlockBoundary*& marker = object->type() == ObjectType::BlockBegin ? block->m_begin : block->m_end;
-        if (marker)
-            return base::Error::from_string(where + "block \"" + block->name() + "\" has a second BLOCK or ENDBLK");
-        marker = static_cast<BlockBoundary*>(&own(handle, owner, std::move(object)));
-        return marker;
-    }
-    bool const is_root_dictionary = object->type() == ObjectType::Dictionary && !owner && !m_named_objects;
+    Adoption const adoption { handle, owner, m_objects.find(owner) };
+    ObjectType const type = object->type();
+    if (type == ObjectType::SymbolTable)
+        return adopt_table(adoption, std::move(object));
+    if (SymbolRecord::is_record_type(type))
+        return adopt_record(adoption, std::move(object));
+    if (Entity::is_entity_type(type))
+        return adopt_entity(adoption, std::move(object));
+    if (type == ObjectType::BlockBegin || type == ObjectType::BlockEnd)
+        return adopt_block_marker(adoption, std::move(object));
+    bool const is_root_dictionary = type == ObjectType::Dictionary && !owner && !m_named_objects;
     Object& adopted = own(handle, owner, std::move(object));
     if (is_root_dictionary)
         m_named_objects = static_cast<Dictionary*>(&adopted);
     return &adopted;
+}
+
+base::ErrorOr<Object*> Database::adopt_table(Adoption const& adoption, std::unique_ptr<Object> object)
+{
+    auto const kind = static_cast<SymbolTable&>(*object).kind();
+    SymbolTable*& slot = m_tables[static_cast<std::size_t>(kind)];
+    if (slot)
+        return base::Error::from_string(adoption.where() + "a second " + std::string(table_name(kind)) + " table");
+    slot = static_cast<SymbolTable*>(&own(adoption.handle, adoption.owner, std::move(object)));
+    return slot;
+}
+
+base::ErrorOr<Object*> Database::adopt_record(Adoption const& adoption, std::unique_ptr<Object> object)
+{
+    auto* const owner_table = dynamic_cast<SymbolTable*>(adoption.owner_object);
+    if (!owner_table)
+        return base::Error::from_string(adoption.where() + "the owner " + adoption.owner.to_hex() + " of a table record is not a table");
+    TRY(owner_table->insert(static_cast<SymbolRecord&>(*object)));
+    return &own(adoption.handle, adoption.owner, std::move(object));
+}
+
+base::ErrorOr<Object*> Database::adopt_entity(Adoption const& adoption, std::unique_ptr<Object> object)
+{
+    auto& entity = static_cast<Entity&>(*object);
+    if (!entity.layer())
+        return base::Error::from_string(adoption.where() + "an entity without a layer");
+    BlockRecord* const block = block_of(adoption.owner_object);
+    if (!block)
+        return base::Error::from_string(adoption.where() + "the owner " + adoption.owner.to_hex() + " of an entity is neither a block nor an entity in one");
+    Object& adopted = own(adoption.handle, adoption.owner, std::move(object));
+    place_entity(*block, entity);
+    if (adoption.owner_object != block)
+        adoption.owner_object->m_owns_entities = true;
+    return &adopted;
+}
+
+base::ErrorOr<Object*> Database::adopt_block_marker(Adoption const& adoption, std::unique_ptr<Object> object)
+{
+    auto* const block = dynamic_cast<BlockRecord*>(adoption.owner_object);
+    if (!block)
+        return base::Error::from_string(adoption.where() + "the owner " + adoption.owner.to_hex() + " of a BLOCK or ENDBLK is not a block record");
+    BlockBoundary*& marker = object->type() == ObjectType::BlockBegin ? block->m_begin : block->m_end;
+    if (marker)
+        return base::Error::from_string(adoption.where() + "block \"" + block->name() + "\" has a second BLOCK or ENDBLK");
+    marker = static_cast<BlockBoundary*>(&own(adoption.handle, adoption.owner, std::move(object)));
+    return marker;
 }
 
 BlockRecord* Database::block_of(Object* owner) const

@@ -166,6 +166,18 @@ private:
         return static_cast<T&>(*found);
     }
 
+    // What adopting one object from a file knows: its handle, its owner, and where to point an error.
+    struct Adoption {
+        Handle handle;
+        Handle owner;
+        Object* owner_object;
+        std::string where() const { return "object " + handle.to_hex() + ": "; }
+    };
+    base::ErrorOr<Object*> adopt_table(Adoption const& adoption, std::unique_ptr<Object> object);
+    base::ErrorOr<Object*> adopt_record(Adoption const& adoption, std::unique_ptr<Object> object);
+    base::ErrorOr<Object*> adopt_entity(Adoption const& adoption, std::unique_ptr<Object> object);
+    base::ErrorOr<Object*> adopt_block_marker(Adoption const& adoption, std::unique_ptr<Object> object);
+
     Handle next_handle();
     Object& own(Handle handle, Handle owner, std::unique_ptr<Object> object);
     base::ErrorOr<SymbolRecord*> add_symbol_record(SymbolTable& table, std::unique_ptr<SymbolRecord> record);
