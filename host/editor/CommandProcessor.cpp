@@ -68,7 +68,9 @@ void CommandProcessor::preselect(SelectionSpec const& spec)
 
 std::shared_ptr<Command const> CommandProcessor::find(std::string_view typed_name)
 {
-    if (typed_name.starts_with('\''))
+    // "'" asks for a transparent run, "_" for the global name, "." for the host's own command;
+    // every name here is both global and local, and nothing redefines the host's commands.
+    while (!typed_name.empty() && (typed_name.front() == '\'' || typed_name.front() == '_' || typed_name.front() == '.'))
         typed_name.remove_prefix(1);
     auto command = m_commands.lookup(typed_name);
     if (!command)

@@ -35,7 +35,7 @@ public:
     std::function<bool(int button_id)> on_panel_button;
 
 private:
-    // The command of a typed name (a leading apostrophe ignored); null, and reported, when unknown.
+    // The command of a typed name, without its prefixes; null, and reported, when unknown.
     std::shared_ptr<Command const> find(std::string_view typed_name);
     void start(std::string_view typed_name);
     void run_command(Command const& command);

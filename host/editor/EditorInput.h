@@ -52,6 +52,9 @@ public:
     {
     }
 
+    // The variables the requests read (PICKBOX) and set (ERRNO, LASTPOINT's drawing state).
+    SysVars& variables() { return m_variables; }
+
     // Control bits and keywords for the next request only.
     void init_get(int control, std::string_view keywords);
 

@@ -27,11 +27,11 @@ TEST(CommandProcessor, RegisteredCommandAsksAndTheTranscriptReadsLikeASession)
 
 TEST(CommandProcessor, IdlePromptReportsUnknownNamesRepeatsOnEnterAndIgnoresEsc)
 {
-    EditorSession session("frob\n@esc\ncount\n\n  Count  \n");
+    EditorSession session("frob\n@esc\ncount\n\n  Count  \n_.count\n");
     int runs = 0;
     session.command("COUNT", 0, [&] { ++runs; });
     ASSERT_FALSE(session.run().is_error());
-    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(runs, 4);
     EXPECT_NE(session.output.find("\n命令: frob\n未知命令“FROB”。\n命令: *取消*\n命令: count"), std::string::npos) << session.output;
 }
 

@@ -8,12 +8,14 @@ using editor::testing::EditorSession;
 
 namespace {
 
-// Three entities: a line on A, a circle on B, and a line on C (off) drawn over the first.
+// A line on A, a circle on B, a line on C (off) drawn over the first, and last a line on B that
+// ends on the circle.
 struct PickDrawing {
     PickDrawing()
     {
         db::testing::DrawingBuilder builder;
         builder.layer("A").line({ 0, 0 }, { 100, 0 }).layer("B").circle({ 50, 50 }, 10).layer("C").line({ 0, 0 }, { 100, 0 });
+        builder.layer("B").line({ 40, 50 }, { 60, 50 });
         auto const entities = builder.database().model_space().all_entities();
         for (auto* entity : entities)
             handles.push_back(entity->handle());
@@ -43,10 +45,11 @@ TEST(EditorInput, PicksHitShownEntitiesByPointOrHandle)
         }
     });
     ASSERT_FALSE(session.run().is_error());
-    // The line on the layer that is off is skipped by point and found by handle.
+    // The line on the layer that is off is skipped by point and found by handle; where the circle
+    // and the last line meet, the line drawn last wins.
     std::vector<std::pair<InputStatus, db::Handle>> const expected {
         { InputStatus::Normal, handles[0] },
-        { InputStatus::Normal, handles[1] },
+        { InputStatus::Normal, handles[3] },
         { InputStatus::Error, {} },
         { InputStatus::Error, {} },
         { InputStatus::Normal, handles[2] },
@@ -87,8 +90,8 @@ TEST(EditorInput, SelectionsKeepTheirOrderWithoutDuplicates)
         { "@select #" + drawing.hex(1) + " #" + drawing.hex(0) + " #" + drawing.hex(1), { h[1], h[0] } },
         { "@select window -1,-1 101,1", { h[0] } },
         { "@select window -1,-1 55,1", {} },
-        { "@select crossing 55,70 45,-1", { h[0], h[1] } },
-        { "@select all", { h[0], h[1], h[2] } },
+        { "@select crossing 55,70 45,-1", { h[0], h[1], h[3] } },
+        { "@select all", { h[0], h[1], h[2], h[3] } },
         { "@select layer c", { h[2] } },
         { "@select", {} },
         { "", {} },
