@@ -101,7 +101,7 @@ int main(int argc, char** argv)
         { "PNG 1600 wide, extents", folder + "plot-bench.png", {}, false },
         { "SVG 1600 wide, extents", folder + "plot-bench.svg", {}, true },
         { "PNG 1600 wide, a window of 20 x 15 grid cells", folder + "plot-bench-window.png",
-            { {}, db::Box2 { { 0, 0 }, { 20 * spacing, 15 * spacing } } }, false },
+            { {}, plot::PlotWindow { { { 0, 0 }, { 20 * spacing, 15 * spacing } } } }, false },
     };
     for (auto const& run : runs) {
         base::ErrorOr<void> result;

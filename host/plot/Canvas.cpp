@@ -54,7 +54,9 @@ base::Point2 Canvas::snapped(base::Point2 point) const
 {
     if (m_batch->pen.width > 0)
         return point;
-    return { std::floor(point.x) + 0.5, std::floor(point.y) + 0.5 };
+    // Rounding noise of a turned view must not push a point on a pixel edge into the pixel before.
+    constexpr double edge_tolerance = 1e-6;
+    return { std::floor(point.x + edge_tolerance) + 0.5, std::floor(point.y + edge_tolerance) + 0.5 };
 }
 
 void Canvas::add_point(Step step, base::Point2 point)

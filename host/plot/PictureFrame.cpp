@@ -14,7 +14,7 @@ int margin_for(int width) { return std::max(1, width / 100); }
 
 }
 
-PictureFrame PictureFrame::fit(db::Box2 region, PlotSize size)
+PictureFrame PictureFrame::fit(db::Box2 region, double twist, PlotSize size)
 {
     VERIFY(!region.is_empty());
     base::Point2 const centre = region.centre();
@@ -37,7 +37,10 @@ PictureFrame PictureFrame::fit(db::Box2 region, PlotSize size)
     frame.width = size.width;
     frame.height = height;
     frame.scale = scale;
-    frame.to_pixels = { scale, 0, 0, -scale, size.width / 2.0 - centre.x * scale, height / 2.0 + centre.y * scale };
+    db::Affine2 const fitted { scale, 0, 0, -scale, size.width / 2.0 - centre.x * scale, height / 2.0 + centre.y * scale };
+    double const c = std::cos(twist), s = std::sin(twist);
+    db::Affine2 const world_to_view { c, -s, s, c, 0, 0 };
+    frame.to_pixels = fitted.after(world_to_view);
     return frame;
 }
 

@@ -17,9 +17,9 @@ struct PictureFrame {
     double scale { 0 };
     db::Affine2 to_pixels {};
 
-    // The region must not be empty; a region without area is widened to one unit around its centre
-    // in the dimension that has none.
-    static PictureFrame fit(db::Box2 region, PlotSize size);
+    // The region is a box in the plane turned by `twist` radians from world X; it must not be
+    // empty, and a dimension without extent counts as one unit around its centre.
+    static PictureFrame fit(db::Box2 region, double twist, PlotSize size);
 };
 
 }

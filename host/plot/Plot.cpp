@@ -41,8 +41,9 @@ base::Error cairo_failure(std::string const& path, cairo_status_t status)
 
 PictureFrame frame_for(db::Database const& database, PlotOptions const& options)
 {
-    db::Box2 const region = options.window && !options.window->is_empty() ? *options.window : db::zoom_extents(database);
-    return PictureFrame::fit(region, options.size);
+    if (options.window && !options.window->box.is_empty())
+        return PictureFrame::fit(options.window->box, options.window->twist, options.size);
+    return PictureFrame::fit(db::zoom_extents(database), 0, options.size);
 }
 
 base::ErrorOr<void> paint(db::Database const& database, cairo_surface_t* surface, PictureFrame const& frame, std::string const& path)

@@ -19,11 +19,18 @@ struct PlotSize {
     constexpr bool operator==(PlotSize const&) const = default;
 };
 
+// A part of the drawing as a document window's view shows it: a box in the view's plane, which is
+// the world XY plane turned by `twist` radians (the view's X axis), so that a view following a
+// turned UCS plots as it is seen. A view of centre C, width W and height H is the box C ± (W/2, H/2).
+struct PlotWindow {
+    db::Box2 box;
+    double twist { 0 };
+};
+
 struct PlotOptions {
     PlotSize size {};
-    // The part of the drawing to show, world coordinates: the current view's window.
     // None shows the zoom extents (everything on shown layers, or the limits of an empty drawing).
-    std::optional<db::Box2> window;
+    std::optional<PlotWindow> window;
 };
 
 // "W" or "WxH" in whole pixels, 1 to max_picture_side each, as the --plot-size option takes it.

@@ -99,7 +99,8 @@ TEST(PlotPng, PictureTakesTheShownRegionsProportionsOrTheSizeAsked)
         { "default width", {}, 1600, 816 },
         { "width alone", { { 400, std::nullopt }, std::nullopt }, 400, 204 },
         { "width and height", { { 300, 300 }, std::nullopt }, 300, 300 },
-        { "a view window of its own proportions", { { 200, std::nullopt }, db::Box2 { { 0, 0 }, { 50, 50 } } }, 200, 200 },
+        { "a view window of its own proportions", { { 200, std::nullopt }, PlotWindow { { { 0, 0 }, { 50, 50 } } } }, 200, 200 },
+        { "a view turned a quarter", { { 200, std::nullopt }, PlotWindow { { { 0, -100 }, { 50, 0 } }, base::pi / 2 } }, 200, 396 },
     };
     for (auto const& c : cases) {
         std::string const path = output_path("proportions.png");
@@ -116,12 +117,26 @@ TEST(PlotPng, ViewWindowShowsOnlyItsPart)
     std::string const path = output_path("window.png");
     // Centred on (20, 25) at 1.96 pixels a unit: the red line at X = 25 falls on column 109,
     // the block arm at X = 75 beyond the right edge.
-    PlotOptions const options { { 200, 102 }, db::Box2 { { 0, 0 }, { 40, 50 } } };
+    PlotOptions const options { { 200, 102 }, PlotWindow { { { 0, 0 }, { 40, 50 } } } };
     ASSERT_FALSE(plot_to_png(plan.sketch.database(), path, options).is_error());
     Picture const picture(path);
     EXPECT_EQ(picture.at(109, 30), (Rgb { 255, 0, 0 }));
     EXPECT_EQ(picture.at(150, 100), black) << "the horizontal line runs on";
     EXPECT_FALSE(picture.has_ink(150, 0, 200, 99)) << "nothing of the block arm";
+}
+
+TEST(PlotPng, TurnedViewShowsTheDrawingTurned)
+{
+    SmallPlan plan;
+    std::string const path = output_path("turned.png");
+    // The view's X axis is the world's Y axis: world (X, Y) lies at (Y, -X) in the view's plane.
+    PlotOptions const options { { 200, std::nullopt }, PlotWindow { { { 0, -100 }, { 50, 0 } }, base::pi / 2 } };
+    ASSERT_FALSE(plot_to_png(plan.sketch.database(), path, options).is_error());
+    Picture const picture(path);
+    // 3.92 pixels a unit, x = 100 + (x' - 25) · 3.92 and y = 198 - (y' + 50) · 3.92.
+    EXPECT_EQ(picture.at(2, 200), black) << "the horizontal line stands upright at the left";
+    EXPECT_EQ(picture.at(100, 100), (Rgb { 255, 0, 0 })) << "the upright red line lies across";
+    EXPECT_EQ(picture.at(100, 99), white);
 }
 
 TEST(PlotPng, WidePolylinesAreWideAndBulgesBendTheirWay)
