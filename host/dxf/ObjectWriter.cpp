@@ -101,23 +101,35 @@ void ObjectWriter::subclass(std::string_view marker)
         m_parts[m_current].written = true;
 }
 
-bool ObjectWriter::keeps(int code) const
+void ObjectWriter::derive(int code)
 {
-    auto const holds = [&](std::size_t first, std::size_t last) {
-        return std::any_of(m_unmodelled.begin() + static_cast<std::ptrdiff_t>(first), m_unmodelled.begin() + static_cast<std::ptrdiff_t>(last),
-            [code](db::Tag const& tag) { return tag.code == code; });
+    VERIFY(m_derived_count < m_derived_codes.size());
+    m_derived_codes[m_derived_count++] = code;
+}
+
+bool ObjectWriter::is_derived(int code) const
+{
+    return std::find(m_derived_codes.begin(), m_derived_codes.begin() + static_cast<std::ptrdiff_t>(m_derived_count), code)
+        != m_derived_codes.begin() + static_cast<std::ptrdiff_t>(m_derived_count);
+}
+
+std::optional<std::string_view> ObjectWriter::kept_value(int code) const
+{
+    auto const find = [&](std::size_t first, std::size_t last) -> std::optional<std::string_view> {
+        for (std::size_t i = first; i < last; ++i)
+            if (m_unmodelled[i].code == code)
+                return m_unmodelled[i].value;
+        return std::nullopt;
     };
-    if (!m_leading_written && holds(0, m_leading_end))
-        return true;
-    return m_current != npos && holds(m_parts[m_current].marker + 1, m_parts[m_current].end);
+    if (auto const leading = find(0, m_leading_end))
+        return leading;
+    if (m_current == npos)
+        return std::nullopt;
+    return find(m_parts[m_current].marker + 1, m_parts[m_current].end);
 }
 
 void ObjectWriter::write_current_part()
 {
-    if (!m_leading_written) {
-        m_leading_written = true;
-        write_range(0, m_leading_end);
-    }
     if (m_current != npos)
         write_range(m_parts[m_current].marker + 1, m_parts[m_current].end);
     m_current = npos;
@@ -126,13 +138,14 @@ void ObjectWriter::write_current_part()
 void ObjectWriter::write_range(std::size_t first, std::size_t last)
 {
     for (std::size_t i = first; i < last; ++i)
-        if (m_unmodelled[i].code != m_derived_code)
+        if (!is_derived(m_unmodelled[i].code))
             tags().text(m_unmodelled[i].code, m_unmodelled[i].value);
 }
 
 void ObjectWriter::finish()
 {
     write_current_part();
+    write_range(0, m_leading_end);
     for (Part& part : m_parts) {
         if (!part.written)
             write_range(part.marker, part.end);

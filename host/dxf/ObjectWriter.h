@@ -5,7 +5,9 @@
 #include "host/dxf/TagWriter.h"
 #include "host/dxf/WriterPlan.h"
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -27,9 +29,9 @@ void write_tags(TagWriter& tags, std::span<db::Tag const> list);
 void write_degrees(TagWriter& tags, int code, double radians);
 
 // Tags kept unmodelled are split where the file had subclass markers (DXF 100), so each part goes
-// back into its own subclass: those before any marker with the first subclass written, a part
-// whose marker the writer also writes with it, and parts of other subclasses after all of them.
-// Use: start, identity, then subclass by subclass, then finish.
+// back into its own subclass: a part whose marker the writer also writes with it, those before any
+// marker (files of R12, which has no subclasses) with the last subclass written, and parts of other
+// subclasses after all of them. Use: start, identity, then subclass by subclass, then finish.
 class ObjectWriter {
 public:
     // extras may be null: a standard object the writer adds, or an object that keeps nothing.
@@ -55,10 +57,12 @@ public:
 
     // Writes the kept tags of the subclass before, then the marker of the next.
     void subclass(std::string_view marker);
+    // Whether the kept tags came with subclass markers (files of R12 have none).
+    bool kept_subclasses() const { return !m_parts.empty(); }
     // Kept tags of this code are dropped: the writer derives the value itself.
-    void derive(int code) { m_derived_code = code; }
-    // Whether the kept tags of the current subclass (or those before any marker) hold the code.
-    bool keeps(int code) const;
+    void derive(int code);
+    // The first kept value of the code in the current subclass or before any marker.
+    std::optional<std::string_view> kept_value(int code) const;
 
     // The last subclass's kept tags, the parts of unwritten subclasses, and the extended data.
     void finish();
@@ -72,6 +76,7 @@ private:
 
     void write_current_part();
     void write_range(std::size_t first, std::size_t last);
+    bool is_derived(int code) const;
     // Kept reactors to objects the file does not hold (erased since they were read) are dropped.
     bool writes_kept_reactor(db::Handle reactor, Identity const& identity) const;
     std::size_t live_reactor_count(Identity const& identity) const;
@@ -81,10 +86,10 @@ private:
     std::span<db::Tag const> m_unmodelled;
     std::vector<Part> m_parts;
     std::size_t m_leading_end { 0 };
-    bool m_leading_written { false };
     // The part of the subclass being written; npos when it kept nothing.
     std::size_t m_current { npos };
-    int m_derived_code { -1 };
+    std::array<int, 4> m_derived_codes {};
+    std::size_t m_derived_count { 0 };
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 };

@@ -19,10 +19,11 @@ void write_marker(WriterContext& context, db::BlockRecord const& block, db::Bloc
     out.identity({ .handle = marker.handle(), .owner = block.handle() });
     out.subclass("AcDbEntity");
     TagWriter& tags = out.tags();
-    if (base::starts_with_ignoring_ascii_case(block.name(), db::paper_space_name) && !out.keeps(67))
+    out.derive(67);
+    if (base::starts_with_ignoring_ascii_case(block.name(), db::paper_space_name))
         tags.integer(67, 1);
-    if (!out.keeps(8))
-        tags.text(8, db::layer_zero_name);
+    tags.text(8, out.kept_value(8).value_or(db::layer_zero_name));
+    out.derive(8);
     if (!is_begin) {
         out.subclass("AcDbBlockEnd");
         out.finish();
@@ -33,8 +34,10 @@ void write_marker(WriterContext& context, db::BlockRecord const& block, db::Bloc
     tags.integer(70, block.block_flags());
     tags.point(10, block.origin());
     tags.text(3, block.name());
-    if (!out.keeps(1))
-        tags.text(1, "");
+    // The xref path.
+    tags.text(1, out.kept_value(1).value_or(""));
+    out.derive(1);
+    out.derive(3);
     out.finish();
 }
 

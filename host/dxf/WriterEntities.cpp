@@ -12,6 +12,9 @@
 #include "host/db/Text.h"
 #include "host/db/TextStyleRecord.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace dxf {
 
 namespace {
@@ -134,6 +137,28 @@ void write_point(ObjectWriter& out, db::PointEntity const& point)
     out.tags().point(10, point.position);
 }
 
+// A release with subclasses reads these types of R12 only with their markers; the kept tags then
+// all belong to the last one.
+void write_r12_subclasses(ObjectWriter& out, std::string_view type)
+{
+    int const flags = std::atoi(std::string(out.kept_value(70).value_or("0")).c_str());
+    if (type == "POLYLINE") {
+        out.subclass((flags & 8) ? "AcDb3dPolyline" : (flags & 16) ? "AcDbPolygonMesh" : (flags & 64) ? "AcDbPolyFaceMesh" : "AcDb2dPolyline");
+    } else if (type == "VERTEX") {
+        out.subclass("AcDbVertex");
+        if ((flags & 128) && !(flags & 64))
+            out.subclass("AcDbFaceRecord");
+        else
+            out.subclass((flags & 32) ? "AcDb3dPolylineVertex" : (flags & 64) ? "AcDbPolyFaceMeshVertex" : (flags & 16) ? "AcDbPolygonMeshVertex" : "AcDb2dVertex");
+    } else if (type == "SOLID" || type == "TRACE") {
+        out.subclass("AcDbTrace");
+    } else if (type == "3DFACE") {
+        out.subclass("AcDbFace");
+    } else if (type == "SHAPE") {
+        out.subclass("AcDbShape");
+    }
+}
+
 void write_common_properties(ObjectWriter& out, db::Entity const& entity, db::BlockRecord const& block)
 {
     TagWriter& tags = out.tags();
@@ -187,6 +212,8 @@ void write_entity(WriterContext& context, db::Entity const& entity, db::BlockRec
         write_point(out, static_cast<db::PointEntity const&>(entity));
         break;
     case db::ObjectType::OpaqueEntity:
+        if (!out.kept_subclasses())
+            write_r12_subclasses(out, static_cast<db::OpaqueEntity const&>(entity).type_name());
         break;
     default:
         VERIFY_NOT_REACHED();

@@ -60,7 +60,7 @@ void write_layer(WriterContext& context, ObjectWriter& out, db::LayerRecord cons
     if (!layer.is_plotted())
         tags.integer(290, 0);
     tags.integer(370, layer.lineweight());
-    if (context.plan.normal_plot_style() && !out.keeps(390))
+    if (context.plan.normal_plot_style() && !out.kept_value(390))
         tags.handle(390, context.plan.normal_plot_style().value);
 }
 
@@ -194,6 +194,9 @@ void write_table(WriterContext& context, db::TableKind kind)
     tags.integer(70, static_cast<std::int64_t>(count));
     if (kind == db::TableKind::DimStyle) {
         head.subclass("AcDbDimStyleTable");
+        // The count and the list of records follow from the records written.
+        head.derive(71);
+        head.derive(340);
         tags.integer(71, static_cast<std::int64_t>(count));
         for (db::SymbolRecord const* record : records)
             tags.handle(340, record->handle().value);

@@ -7,12 +7,16 @@ Exit status 0 when both hold the same drawing; otherwise 1, with one difference 
 Compared: the entities of every block and layout (type and handle, in order), the layer table
 (colour, on, frozen, locked, linetype), block names, group members, texts (decoded), extended
 data, and the dictionaries below the named-object dictionary and the extension dictionaries
-with their xrecords' data. Files of any release and code page compare by content.
+with their xrecords' data. Files of any release and code page compare by content. Blocks ezdxf
+makes while loading (the arrow blocks of R13 and R14 files) are not the drawing's and are left
+out; handles are compared when the first file has them.
 """
 import re
 import sys
 
 import ezdxf
+
+from ezdxf_check import read_records
 
 TEXT_TYPES = ("TEXT", "MTEXT", "ATTRIB", "ATTDEF")
 UNICODE_ESCAPE = re.compile(r"\\U\+([0-9A-Fa-f]{4})")
@@ -44,7 +48,9 @@ def object_tree(obj, seen):
     seen.add(handle)
     kind = obj.dxftype()
     if kind == "XRECORD":
-        return ("XRECORD", tags_of(obj.tags))
+        # ezdxf reads the cloning flag (280) of files before R2000 as data.
+        data = tags_of(obj.tags)
+        return ("XRECORD", data[1:] if data and data[0][0] == 280 else data)
     if kind in ("DICTIONARY", "ACDBDICTIONARYWDFLT"):
         return (kind, {decoded(name): object_tree(value, seen) if hasattr(value, "dxftype") else ("handle", value)
                        for name, value in obj.items()})
@@ -69,12 +75,24 @@ def entity_summary(entity):
     return summary
 
 
-def summary(path):
+def written_handles(path):
+    """Handles the file writes; None for a binary file, which is taken to hold them all."""
+    with open(path, "rb") as file:
+        if file.read(18) == b"AutoCAD Binary DXF":
+            return None
+    _, records = read_records(path)
+    return {record.handle for record in records if record.handle}
+
+
+def summary(path, with_handles):
     doc = ezdxf.readfile(path)
+    written = written_handles(path)
     result = {}
     for block in doc.blocks:
+        if written and block.block.dxf.handle.upper() not in written:
+            continue
         name = decoded(block.name)
-        result[f"block {name!r}"] = [(e.dxf.handle, entity_summary(e)) for e in block]
+        result[f"block {name!r}"] = [(e.dxf.handle if with_handles else None, entity_summary(e)) for e in block]
     for layer in doc.layers:
         result[f"layer {decoded(layer.dxf.name)!r}"] = {
             "colour": layer.color,
@@ -85,7 +103,7 @@ def summary(path):
         }
     for name, group in doc.groups:
         result[f"group {decoded(name)!r}"] = {
-            "members": [e.dxf.handle for e in group],
+            "members": [e.dxf.handle if with_handles else e.dxftype() for e in group],
             "description": decoded(group.dxf.get("description", "")),
         }
     result["named objects"] = object_tree(doc.rootdict, set())
@@ -130,7 +148,8 @@ def main(arguments):
     if len(arguments) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    found = differences(summary(arguments[0]), summary(arguments[1]))
+    with_handles = written_handles(arguments[0]) != set()
+    found = differences(summary(arguments[0], with_handles), summary(arguments[1], with_handles))
     for line in found:
         print(line)
     return 1 if found else 0
