@@ -1,0 +1,31 @@
+// One drawing of a session: opened as a new document, the script run on it, saved, plotted, closed.
+#pragma once
+
+#include "host/app/Host.h"
+#include "host/base/ErrorOr.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct DrawingTask {
+    // The DXF file to open; empty for a new drawing without a name.
+    std::string drawing;
+    // Start a new drawing even though drawing is named (it is then saved there).
+    bool start_new { false };
+    std::optional<std::string> save_to;
+    std::optional<std::string> png;
+    std::optional<std::string> svg;
+};
+
+// Makes the user who answers this drawing's questions: a fresh script run, or the terminal.
+using UserFactory = std::function<base::ErrorOr<std::unique_ptr<editor::User>>()>;
+
+// Nothing is saved or plotted when the drawing cannot be opened or the script fails; the document
+// is closed in every case.
+base::ErrorOr<void> run_drawing(Host& host, DrawingTask const& task, UserFactory const& make_user);
+
+}

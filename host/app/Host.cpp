@@ -1,0 +1,78 @@
+// Wiring the host's parts: who asks, who answers, where the current drawing comes from.
+#include "host/app/Host.h"
+
+#include "host/rx/ArxCommand.h"
+
+#include <cstdio>
+
+namespace app {
+
+base::ErrorOr<std::unique_ptr<Host>> Host::create(rx::RuntimeFolders folders)
+{
+    auto runtime = TRY(rx::Runtime::create(std::move(folders)));
+    std::unique_ptr<Host> host(new Host(std::move(runtime)));
+    auto& editor = host->m_editor;
+    TRY(rx::register_arx_command(editor.commands(), editor.command_line(), editor.input(), host->m_runtime->applications()));
+    return host;
+}
+
+Host::Host(std::unique_ptr<rx::Runtime> runtime)
+    : m_runtime(std::move(runtime))
+    , m_runtime_services(*m_runtime)
+    , m_editor(m_user, m_transcript)
+    , m_editor_services(m_editor.commands(), m_editor.command_line(), m_editor.input())
+    , m_document_listener(m_runtime->documents().add_listener({
+          .current_changed = [this](rx::Document* document) { follow_current_document(document); },
+          .closing = {},
+      }))
+{
+}
+
+Host::~Host()
+{
+    m_runtime->applications().unload_all();
+    m_runtime->documents().remove_listener(m_document_listener);
+}
+
+void Host::load_module(std::string_view name)
+{
+    auto loaded = m_runtime->applications().load(name);
+    if (loaded.is_error())
+        std::fprintf(stderr, "tessora-cad: warning: %s\n", loaded.error().message().c_str());
+}
+
+rx::Document& Host::open_document(std::unique_ptr<db::Database> database, std::string path)
+{
+    auto state = std::make_unique<editor::DrawingState>(*database);
+    rx::Document& document = m_runtime->documents().open(std::move(database), std::move(path));
+    m_drawings[&document] = std::move(state);
+    follow_current_document(m_runtime->documents().current());
+    return document;
+}
+
+void Host::close_document(rx::Document& document)
+{
+    // The editor moves off this drawing when the document closes; its state goes after that.
+    auto state = std::move(m_drawings[&document]);
+    m_drawings.erase(&document);
+    m_runtime->documents().close(document);
+}
+
+base::ErrorOr<void> Host::run_commands(editor::User& user)
+{
+    m_user.set_target(&user);
+    auto result = m_editor.processor().run();
+    m_user.set_target(nullptr);
+    m_transcript.end_line();
+    return result;
+}
+
+// The editor works on the current document's drawing; a document opening has no state yet
+// when it is announced, and gets it as soon as open_document has made it.
+void Host::follow_current_document(rx::Document const* document)
+{
+    auto const found = document ? m_drawings.find(document) : m_drawings.end();
+    m_editor.set_current_drawing(found == m_drawings.end() ? nullptr : found->second.get());
+}
+
+}

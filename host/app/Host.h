@@ -1,0 +1,52 @@
+// The assembled host of one session: runtime, editor and facade services, wired together.
+#pragma once
+
+#include "host/app/ForwardingUser.h"
+#include "host/editor/DrawingState.h"
+#include "host/editor/Editor.h"
+#include "host/editor/Transcript.h"
+#include "host/rx/Runtime.h"
+#include "host/sdk/EditorServices.h"
+#include "host/sdk/RuntimeServices.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace app {
+
+class Host {
+public:
+    static base::ErrorOr<std::unique_ptr<Host>> create(rx::RuntimeFolders folders);
+    // Unloads the applications, newest first, while everything they may use still stands.
+    ~Host();
+    Host(Host const&) = delete;
+    Host& operator=(Host const&) = delete;
+
+    rx::Runtime& runtime() { return *m_runtime; }
+    editor::Transcript& transcript() { return m_transcript; }
+
+    // Loads an application by file name or path; a failure is a warning on standard error.
+    void load_module(std::string_view name);
+
+    // The new document becomes current, with its editor state.
+    rx::Document& open_document(std::unique_ptr<db::Database> database, std::string path);
+    void close_document(rx::Document& document);
+
+    // Runs commands at the command prompt until the user has no more; fails with the user's failure.
+    base::ErrorOr<void> run_commands(editor::User& user);
+
+private:
+    explicit Host(std::unique_ptr<rx::Runtime> runtime);
+    void follow_current_document(rx::Document const* document);
+
+    std::unique_ptr<rx::Runtime> m_runtime;
+    sdk::RuntimeServices m_runtime_services;
+    std::unordered_map<rx::Document const*, std::unique_ptr<editor::DrawingState>> m_drawings;
+    editor::Transcript m_transcript;
+    ForwardingUser m_user;
+    editor::Editor m_editor;
+    sdk::EditorServices m_editor_services;
+    int m_document_listener;
+};
+
+}

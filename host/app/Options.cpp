@@ -1,0 +1,139 @@
+// Parsing and checking the command line.
+#include "host/app/Options.h"
+
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+struct ValueOption {
+    char const* short_name;
+    char const* long_name;
+    std::optional<std::string> Options::*field;
+};
+
+struct FlagOption {
+    char const* long_name;
+    bool Options::*field;
+};
+
+constexpr ValueOption value_options[] = {
+    { "-s", "--script", &Options::script },
+    { "-o", "--output", &Options::output },
+    { nullptr, "--transcript", &Options::transcript },
+    { nullptr, "--png", &Options::png },
+    { nullptr, "--svg", &Options::svg },
+    { nullptr, "--home", &Options::home },
+    { nullptr, "--install-path", &Options::install_path },
+};
+
+constexpr FlagOption flag_options[] = {
+    { "--save", &Options::save },
+    { "--new", &Options::new_drawing },
+    { "--no-helper", &Options::no_helper },
+    { "--help", &Options::help },
+    { "--version", &Options::version },
+};
+
+base::Error usage(std::string message) { return base::Error::from_string(std::move(message)); }
+
+base::ErrorOr<void> check_combination(Options const& options)
+{
+    bool const single_result = options.output || options.png || options.svg;
+    if (single_result && options.drawings.size() > 1)
+        return usage("--output, --png and --svg take one drawing; " + std::to_string(options.drawings.size()) + " were given");
+    if (options.save && options.drawings.empty())
+        return usage("--save needs a DRAWING to save back to");
+    if (options.new_drawing && options.drawings.empty())
+        return usage("--new needs a DRAWING to save the new drawing to");
+    return {};
+}
+
+}
+
+base::ErrorOr<Options> parse_options(std::vector<std::string> const& arguments)
+{
+    Options options;
+    bool only_drawings = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (only_drawings || argument == "-" || !argument.starts_with('-')) {
+            options.drawings.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            only_drawings = true;
+            continue;
+        }
+        // "--name=value" is the same as "--name value".
+        std::optional<std::string> inline_value;
+        if (auto equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+            inline_value = std::string(argument.substr(equals + 1));
+            argument = argument.substr(0, equals);
+        }
+        bool known = false;
+        for (auto const& option : value_options) {
+            if (argument != option.long_name && !(option.short_name && argument == option.short_name))
+                continue;
+            known = true;
+            if (inline_value) {
+                options.*option.field = *inline_value;
+            } else if (i + 1 < arguments.size()) {
+                options.*option.field = arguments[++i];
+            } else {
+                return usage(std::string("option ") + option.long_name + " needs a value");
+            }
+        }
+        for (auto const& option : flag_options) {
+            if (argument != option.long_name)
+                continue;
+            if (inline_value)
+                return usage(std::string("option ") + option.long_name + " takes no value");
+            known = true;
+            options.*option.field = true;
+        }
+        if (!known)
+            return usage("unknown option " + std::string(argument));
+    }
+    if (options.help || options.version)
+        return options;
+    TRY(check_combination(options));
+    return options;
+}
+
+std::string help_text()
+{
+    return "Usage: tessora-cad [options] [DRAWING ...]\n"
+           "Opens each DRAWING (a DXF file; without one, a new drawing), runs a script of commands on it\n"
+           "and saves the result as DXF R2000.\n"
+           "\n"
+           "  -s, --script FILE     run the script FILE (- for standard input) on each drawing, then exit.\n"
+           "                        Without it: interactive on a terminal, else the script is read from\n"
+           "                        standard input.\n"
+           "  -o, --output FILE     save the drawing to FILE at the end\n"
+           "      --save            save each drawing back to its file\n"
+           "      --new             start DRAWING as a new drawing, saved to DRAWING\n"
+           "      --transcript FILE also write the command-line transcript to FILE\n"
+           "      --png FILE        plot the drawing to a PNG picture\n"
+           "      --svg FILE        plot the drawing to an SVG picture\n"
+           "      --no-helper       load the add-on without its helper module KestArxBase.arx\n"
+           "      --home DIR        configuration folder (registry and per-user store); default\n"
+           "                        TESSORA_HOME, else ~/.config/tessora\n"
+           "      --install-path DIR  record DIR as the installation folder and exit\n"
+           "      --help            show this text and exit\n"
+           "      --version         show the version and exit\n"
+           "\n"
+           "The modules KestArxBase.arx and tessoraInit.arx are loaded from the program's folder; one\n"
+           "that is missing there is reported as a warning and the program goes on without it.\n"
+           "Nothing is saved when the script fails. Several DRAWINGs run one after the other in one\n"
+           "session; a failing drawing is reported and the others go on.\n"
+           "Exit status: 0 success, 1 a script or drawing failed, 2 usage error.\n";
+}
+
+std::string version_text()
+{
+    return "tessora-cad " TESSORA_VERSION "\n";
+}
+
+}

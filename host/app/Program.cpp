@@ -1,0 +1,148 @@
+// A session: the host, its modules, and the drawings one after the other.
+#include "host/app/Program.h"
+
+#include "host/app/DrawingRun.h"
+#include "host/app/Host.h"
+#include "host/app/HostFolders.h"
+#include "host/editor/ScriptUser.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view helper_module = "KestArxBase.arx";
+constexpr std::string_view addon_module = "tessoraInit.arx";
+constexpr std::string_view install_key = "SOFTWARE\\KORVALEN\\TOVIX\\V5";
+constexpr std::string_view install_value = "installPath";
+
+void report(std::string_view what, std::string const& message)
+{
+    if (what.empty())
+        std::fprintf(stderr, "tessora-cad: %s\n", message.c_str());
+    else
+        std::fprintf(stderr, "tessora-cad: %.*s: %s\n", static_cast<int>(what.size()), what.data(), message.c_str());
+}
+
+// The default modules come from the program's folder; one that is not there is only a warning,
+// so the host runs while they are not installed.
+void load_default_modules(Host& host, bool with_helper)
+{
+    for (std::string_view module : { helper_module, addon_module }) {
+        if (module == helper_module && !with_helper)
+            continue;
+        std::string const path = host.runtime().folders().modules + "/" + std::string(module);
+        if (!std::filesystem::exists(path)) {
+            report("warning", std::string(module) + " is not installed in " + host.runtime().folders().modules);
+            continue;
+        }
+        host.load_module(path);
+    }
+}
+
+base::ErrorOr<std::string> read_standard_input()
+{
+    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    if (std::cin.bad())
+        return base::Error::from_string("cannot read the script from standard input");
+    return text;
+}
+
+// The script is read once, so that standard input serves every drawing.
+base::ErrorOr<UserFactory> user_factory(Options const& options)
+{
+    if (options.script && *options.script != "-") {
+        std::string const path = *options.script;
+        return UserFactory([path]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
+            return std::unique_ptr<editor::User>(new editor::ScriptUser(TRY(editor::ScriptUser::load(path))));
+        });
+    }
+    std::string const text = TRY(read_standard_input());
+    return UserFactory([text]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
+        return std::unique_ptr<editor::User>(new editor::ScriptUser(TRY(editor::ScriptUser::from_text("-", text))));
+    });
+}
+
+std::vector<DrawingTask> drawing_tasks(Options const& options)
+{
+    if (options.drawings.empty())
+        return { DrawingTask { .drawing = {}, .start_new = false, .save_to = options.output, .png = options.png, .svg = options.svg } };
+    std::vector<DrawingTask> tasks;
+    for (auto const& drawing : options.drawings) {
+        std::optional<std::string> save_to = options.output;
+        if (options.save || options.new_drawing)
+            save_to = drawing;
+        tasks.push_back({ drawing, options.new_drawing, save_to, options.png, options.svg });
+    }
+    return tasks;
+}
+
+base::ErrorOr<void> add_transcript_file(Host& host, std::string const& path, std::vector<std::unique_ptr<std::ofstream>>& files)
+{
+    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    if (!*file)
+        return base::Error::from_string("cannot write the transcript " + path);
+    std::ofstream* stream = file.get();
+    files.push_back(std::move(file));
+    host.transcript().add_sink({ .write = [stream](std::string_view text) { stream->write(text.data(), static_cast<std::streamsize>(text.size())).flush(); } });
+    return {};
+}
+
+}
+
+int run_program(Options const& options)
+{
+    auto folders = host_folders(options);
+    if (folders.is_error()) {
+        report({}, folders.error().message());
+        return exit_failure;
+    }
+    auto created = Host::create(folders.release_value());
+    if (created.is_error()) {
+        report({}, created.error().message());
+        return exit_failure;
+    }
+    Host& host = *created.value();
+
+    if (options.install_path) {
+        auto const folder = std::filesystem::absolute(*options.install_path).lexically_normal().string();
+        auto recorded = host.runtime().machine_registry().set_value(install_key, install_value, folder);
+        if (recorded.is_error())
+            report({}, recorded.error().message());
+        return recorded.is_error() ? exit_failure : exit_success;
+    }
+
+    host.transcript().add_sink({ .write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); } });
+    std::vector<std::unique_ptr<std::ofstream>> transcript_files;
+    if (options.transcript) {
+        if (auto added = add_transcript_file(host, *options.transcript, transcript_files); added.is_error()) {
+            report({}, added.error().message());
+            return exit_failure;
+        }
+    }
+    auto make_user = user_factory(options);
+    if (make_user.is_error()) {
+        report({}, make_user.error().message());
+        return exit_failure;
+    }
+
+    load_default_modules(host, !options.no_helper);
+    int status = exit_success;
+    for (auto const& task : drawing_tasks(options)) {
+        auto result = run_drawing(host, task, make_user.value());
+        if (result.is_error()) {
+            report(task.drawing, result.error().message());
+            status = exit_failure;
+        }
+    }
+    return status;
+}
+
+}

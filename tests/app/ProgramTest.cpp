@@ -1,0 +1,158 @@
+// tessora-cad end to end: options, modules through the real loader, scripts, saving, several drawings.
+#include "tests/app/RunProgram.h"
+#include "tests/host/base/TemporaryFolder.h"
+#include "tests/tools/DxfChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace app_test;
+
+namespace {
+
+class ProgramTest : public testing::Test {
+protected:
+    // Every run gets this test's own configuration folder, never the user's.
+    ProgramRun run(std::vector<std::string> arguments, std::string const& standard_input = {})
+    {
+        arguments.insert(arguments.begin(), { "--home", m_folder.file("home") });
+        return run_tessora_cad(arguments, standard_input);
+    }
+    std::string file(std::string const& name) const { return m_folder.file(name); }
+    // The script in a file of the test folder; returns its path.
+    std::string script(std::string const& name, std::string const& text) const
+    {
+        write_file(file(name), text);
+        return file(name);
+    }
+
+    TemporaryFolder m_folder;
+};
+
+constexpr char const* load_test_modules = "arx\nload\nrx_probe.arx\narx\nload\nrx_commands.arx\n";
+
+}
+
+TEST_F(ProgramTest, HelpVersionAndUsageErrors)
+{
+    auto const help = run({ "--help" });
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: tessora-cad [options] [DRAWING ...]")) << help.out;
+    auto const version = run({ "--version" });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("tessora-cad ")) << version.out;
+
+    struct Case {
+        std::vector<std::string> arguments;
+        char const* message;
+    };
+    Case const cases[] = {
+        { { "--frob" }, "tessora-cad: unknown option --frob\n" },
+        { { "-s" }, "tessora-cad: option --script needs a value\n" },
+        { { "-o", "x.dxf", "a.dxf", "b.dxf" }, "tessora-cad: --output, --png and --svg take one drawing; 2 were given\n" },
+        { { "--save" }, "tessora-cad: --save needs a DRAWING to save back to\n" },
+        { { "--help=yes" }, "tessora-cad: option --help takes no value\n" },
+    };
+    for (auto const& test : cases) {
+        auto const usage = run(test.arguments);
+        EXPECT_EQ(usage.status, 2) << test.message;
+        EXPECT_TRUE(usage.err.starts_with(test.message)) << usage.err;
+        EXPECT_EQ(usage.out, "");
+    }
+}
+
+TEST_F(ProgramTest, ScriptDrivesAModuleThroughTheRealLoader)
+{
+    std::string const commands = std::string(load_test_modules)
+        + "tpoint\n10,20\n"
+        + "tkword\nn\n"
+        + "tkword\n\n"
+        + "tpoint\n'ttrans\n3,4\n"
+        + "arx\n?\n"
+        + "arx\nunload\nrx_probe.arx\n"
+        + "arx\nunload\nrx_commands.arx\n"
+        + "tpoint\n";
+    auto const result = run({ "--no-helper", "-s", script("drive.scr", commands), "--transcript", file("transcript.txt") });
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string const transcript = read_file(file("transcript.txt"));
+    EXPECT_EQ(transcript, result.out) << "the transcript file holds what the terminal showed";
+    std::string const expected_in_order[] = {
+        "\n命令: tpoint\n取点:\n指定点: 10,20\n点 10,20,0",
+        "\n继续? [是(Y)/否(N)] <Y>: n\n回答 No",
+        "\n继续? [是(Y)/否(N)] <Y>: \n回答 <默认>",
+        "透明命令",
+        "点 3,4,0",
+        "已加载的应用程序:\n  rx_probe.arx\n  rx_commands.arx",
+        "cannot unload rx_probe.arx: the application is locked",
+        "rx_commands.arx 已卸载。",
+        "\n命令: tpoint\n未知命令“TPOINT”。",
+    };
+    size_t at = 0;
+    for (auto const& part : expected_in_order) {
+        size_t const found = transcript.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\nafter offset " << at << " in:\n" << transcript;
+        at = found + std::string(part).size();
+    }
+}
+
+TEST_F(ProgramTest, HelperLoadedLaterDoesNotRegisterTheModulesCommands)
+{
+    std::string const commands = "arx\nload\nrx_commands.arx\ntpoint\narx\nload\nrx_probe.arx\ntpoint\n";
+    auto const result = run({ "--no-helper", "-s", script("late.scr", commands) });
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string const unknown = "\n命令: tpoint\n未知命令“TPOINT”。";
+    size_t const first = result.out.find(unknown);
+    ASSERT_NE(first, std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(unknown, first + 1), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("rx_probe.arx 已加载。"), std::string::npos);
+}
+
+TEST_F(ProgramTest, FailingScriptLineStopsTheRunAndNothingIsSaved)
+{
+    std::string const path = script("bad.scr", std::string(load_test_modules) + "tpoint\nnot a point\n");
+    auto const result = run({ "--no-helper", "-s", path, "-o", file("out.dxf") });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("tessora-cad: script " + path + ":8: expected a point, got 'not a point'"), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(file("out.dxf")));
+}
+
+TEST_F(ProgramTest, ScriptFromStandardInputAndTheDrawingSavedAtomically)
+{
+    auto const result = run({ "--no-helper", "-o", file("out.dxf") }, "ucs\ns\nSITE_A\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(read_file(file("out.dxf")).find("SITE_A"), std::string::npos);
+    auto const check = test_tools::ezdxf_check(file("out.dxf"));
+    EXPECT_TRUE(check.clean()) << check.output;
+}
+
+TEST_F(ProgramTest, SeveralDrawingsRunInOneSessionAndAFailingOneDoesNotStopTheOthers)
+{
+    for (char const* name : { "a.dxf", "b.dxf" }) {
+        auto const created = run({ "--no-helper", "--new", file(name) }, "");
+        ASSERT_EQ(created.status, 0) << created.err;
+    }
+    std::string const marking = script("mark.scr", "ucs\ns\nMARK\n");
+    auto const result = run({ "--no-helper", "--save", "-s", marking, file("a.dxf"), file("missing.dxf"), file("b.dxf") });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("tessora-cad: " + file("missing.dxf") + ": "), std::string::npos) << result.err;
+    for (char const* name : { "a.dxf", "b.dxf" }) {
+        EXPECT_NE(read_file(file(name)).find("MARK"), std::string::npos) << name;
+        auto const check = test_tools::ezdxf_check(file(name));
+        EXPECT_TRUE(check.clean()) << name << ": " << check.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("missing.dxf")));
+}
+
+TEST_F(ProgramTest, MissingDefaultModulesAreWarningsAndTheInstallationFolderIsRecorded)
+{
+    auto const result = run({ "--install-path", file("site") });
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(read_file(file("home/registry.ini")).find("[SOFTWARE\\KORVALEN\\TOVIX\\V5]\ninstallPath=" + file("site") + "\n"), std::string::npos);
+
+    auto const plain = run({}, "");
+    EXPECT_EQ(plain.status, 0);
+    if (!std::filesystem::exists(program_folder() + "/KestArxBase.arx")) {
+        EXPECT_NE(plain.err.find("tessora-cad: warning: KestArxBase.arx is not installed in"), std::string::npos) << plain.err;
+    }
+}
