@@ -65,6 +65,19 @@ bool Dialog::handle_dialog_key(Message const& message)
     return true;
 }
 
+void initialize_dialog(Dialog& dialog, LParam parameter)
+{
+    Window* first_tab_stop = nullptr;
+    for (auto const& child : dialog.children()) {
+        if ((child->style() & style::tab_stop) && child->is_shown() && child->is_enabled()) {
+            first_tab_stop = child.get();
+            break;
+        }
+    }
+    if (dialog.send(msg::init_dialog, WParam(first_tab_stop), parameter) != 0 && first_tab_stop && !dialog.has_ended())
+        dialog.system().set_focus(first_tab_stop);
+}
+
 LResult Dialog::default_procedure(Message const& message)
 {
     switch (message.id) {
@@ -74,6 +87,8 @@ LResult Dialog::default_procedure(Message const& message)
             end(id);
         return 0;
     }
+    case msg::init_dialog:
+        return 1;
     case msg::close:
         send_command(command_id::cancel);
         return 0;

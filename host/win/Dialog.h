@@ -52,6 +52,10 @@ private:
     int m_result { 0 };
 };
 
+// Sends the init-dialog message with the framework's parameter; when the handler asks for it (a
+// non-zero result) the first shown, enabled tab stop gets the focus, as the dialog manager does.
+void initialize_dialog(Dialog&, LParam parameter = 0);
+
 // The non-client widths of a dialog frame with a caption: a 3-pixel border and an 18-pixel caption bar.
 IntRect dialog_frame_widths(std::uint32_t style);
 

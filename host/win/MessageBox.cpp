@@ -2,6 +2,8 @@
 #include "host/win/MessageBox.h"
 
 #include "host/win/Message.h"
+#include "host/win/MessageBoxWindow.h"
+#include "host/win/WindowSystem.h"
 #include "host/win/Window.h"
 
 #include <optional>
@@ -57,15 +59,20 @@ char const* buttons_named(unsigned buttons)
 
 }
 
-base::ErrorOr<int> run_message_box(MessageBoxRequest const& request, editor::User& user, editor::Transcript& transcript)
+base::ErrorOr<int> run_message_box(WindowSystem& system, MessageBoxRequest const& request, editor::User& user, editor::Transcript& transcript,
+    std::function<void(Dialog&)> const& on_shown)
 {
     unsigned const buttons = request.type & message_box::buttons_mask;
     if (buttons != message_box::ok && buttons != message_box::ok_cancel && buttons != message_box::yes_no)
         return base::Error::from_string("message box '" + request.text + "': button set " + std::to_string(buttons) + " is not OK, OK-Cancel or Yes-No");
     transcript.print("\n[" + request.caption + "] " + request.text + " " + buttons_named(buttons));
+    Dialog& window = *TRY(create_message_box_window(system, { request.text, request.caption, request.type, request.owner }));
     bool const owner_was_enabled = request.owner && request.owner->is_enabled();
     if (owner_was_enabled)
         request.owner->enable(false);
+    window.show(true);
+    if (on_shown)
+        on_shown(window);
     auto answered = [&]() -> base::ErrorOr<Choice> {
         for (;;) {
             auto const reply = TRY(user.next_message_box_reply());
@@ -74,6 +81,7 @@ base::ErrorOr<int> run_message_box(MessageBoxRequest const& request, editor::Use
             TRY(user.reject(std::string("the message box offers ") + buttons_named(buttons)));
         }
     }();
+    system.destroy_window(window);
     if (owner_was_enabled)
         request.owner->enable(true);
     Choice const choice = TRY(std::move(answered));

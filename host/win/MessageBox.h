@@ -5,11 +5,14 @@
 #include "host/editor/Transcript.h"
 #include "host/editor/User.h"
 
+#include <functional>
 #include <string>
 
 namespace win {
 
+class Dialog;
 class Window;
+class WindowSystem;
 
 // Button sets and icons; the values are the window system's own.
 namespace message_box {
@@ -32,9 +35,11 @@ struct MessageBoxRequest {
     Window* owner { nullptr };
 };
 
-// Writes the box to the transcript, asks the user until the answer fits the buttons (Esc answers
-// Cancel where there is one and OK in an OK box), echoes it and returns the command id of the button.
-// The owner is disabled while the box is open. Fails when the user fails or the button set is unknown.
-base::ErrorOr<int> run_message_box(MessageBoxRequest const&, editor::User&, editor::Transcript&);
+// Writes the box to the transcript, shows its window (on_shown may picture it), asks the user until
+// the answer fits the buttons (Esc answers Cancel where there is one and OK in an OK box), echoes it
+// and returns the command id of the button. The owner is disabled while the box is open. Fails when
+// the user fails or the button set is unknown.
+base::ErrorOr<int> run_message_box(WindowSystem&, MessageBoxRequest const&, editor::User&, editor::Transcript&,
+    std::function<void(Dialog&)> const& on_shown = {});
 
 }

@@ -2,6 +2,8 @@
 #include "host/win/WindowPicture.h"
 
 #include "host/win/DeviceContext.h"
+#include "host/win/Dialog.h"
+#include "host/win/MessageBoxWindow.h"
 #include "host/win/Png.h"
 #include "host/win/WindowSystem.h"
 
@@ -88,13 +90,32 @@ base::ErrorOr<Canvas> picture_of(Window& window)
     return std::move(*canvas);
 }
 
-base::ErrorOr<std::string> DialogPictureWriter::write(Window& dialog, int template_id)
+Dialog* topmost_dialog(WindowSystem& system)
 {
-    char name[48];
-    std::snprintf(name, sizeof name, "%03d-dialog-%d.png", ++m_count, template_id);
-    std::string const path = m_folder + "/" + name;
-    TRY(write_png(TRY(picture_of(dialog)), path));
+    auto const windows = system.top_level_windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (auto* dialog = dynamic_cast<Dialog*>(*it); dialog && dialog->is_shown())
+            return dialog;
+    }
+    return nullptr;
+}
+
+base::ErrorOr<std::string> DialogPictureWriter::write(Window& window, std::string_view label)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++m_count);
+    std::string const path = m_folder + "/" + number + std::string(label) + ".png";
+    TRY(write_png(TRY(picture_of(window)), path));
     return path;
+}
+
+base::ErrorOr<std::optional<std::string>> DialogPictureWriter::write_topmost_dialog(WindowSystem& system)
+{
+    Dialog* dialog = topmost_dialog(system);
+    if (!dialog)
+        return std::optional<std::string> {};
+    std::string const label = dialog->template_id() == message_box_template_id ? "message-box" : "dialog-" + std::to_string(dialog->template_id());
+    return std::optional<std::string> { TRY(write(*dialog, label)) };
 }
 
 }

@@ -6,22 +6,30 @@
 #include "host/win/Canvas.h"
 #include "host/win/Window.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace win {
 
 // The window and its descendants, window-sized.
 base::ErrorOr<Canvas> picture_of(Window&);
 
-// Writes the pictures of the dialogs shown during a run into a folder, numbered in order:
-// "001-dialog-208.png", "002-dialog-208.png" and so on.
+// The dialog on top of the others among the shown top-level windows, if any.
+class Dialog* topmost_dialog(class WindowSystem&);
+
+// Writes the pictures of the windows shown during a run into a folder, numbered in order with a
+// label: "001-dialog-208.png", "002-dialog-208.png", "003-panel.png" and so on.
 class DialogPictureWriter {
 public:
     explicit DialogPictureWriter(std::string folder)
         : m_folder(std::move(folder))
     {
     }
-    base::ErrorOr<std::string> write(Window& dialog, int template_id);
+    // Returns the path written.
+    base::ErrorOr<std::string> write(Window&, std::string_view label);
+    // The topmost dialog, labelled with its template id; nothing when no dialog is shown.
+    base::ErrorOr<std::optional<std::string>> write_topmost_dialog(WindowSystem&);
 
 private:
     std::string m_folder;

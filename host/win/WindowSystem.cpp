@@ -61,7 +61,7 @@ std::vector<Window*> WindowSystem::top_level_windows() const
 
 void WindowSystem::set_focus(Window* window)
 {
-    if (window && (!window->is_visible() || !window->is_enabled()))
+    if (window && !window->is_enabled())
         return;
     if (window == m_focus)
         return;

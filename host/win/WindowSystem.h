@@ -42,7 +42,8 @@ public:
     std::vector<Window*> top_level_windows() const;
 
     Window* focus() const { return m_focus; }
-    // Sends kill-focus to the old and set-focus to the new window; a hidden or disabled window takes no focus.
+    // Sends kill-focus to the old and set-focus to the new window; a disabled window takes no
+    // focus (a hidden one does, so that a dialog can choose its focus before it is shown).
     void set_focus(Window*);
     Window* capture() const { return m_capture; }
     // Returns the window that held the capture before.

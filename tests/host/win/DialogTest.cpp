@@ -222,6 +222,7 @@ TEST_F(DialogRun, PictureHasTheControlsWhereTheTemplatePutsThem)
 
 TEST(MessageBox, AnswersAreCheckedAgainstTheButtonsAndWrittenToTheTranscript)
 {
+    auto system = make_system();
     editor::Transcript transcript;
     std::string written;
     transcript.add_sink({ [&](std::string_view text) { written += text; }, false });
@@ -236,17 +237,27 @@ TEST(MessageBox, AnswersAreCheckedAgainstTheButtonsAndWrittenToTheTranscript)
         written.clear();
         auto user = editor::ScriptUser::from_text("box.script", c.script);
         ASSERT_FALSE(user.is_error());
-        auto result = run_message_box({ "请输入一个数", "Tessora", c.type | message_box::icon_exclamation, nullptr }, user.value(), transcript);
+        std::optional<Canvas> picture;
+        auto result = run_message_box(*system, { "请输入一个数", "Tessora", c.type | message_box::icon_exclamation, nullptr }, user.value(), transcript,
+            [&](Dialog& box) { picture = picture_of(box).release_value(); });
         ASSERT_FALSE(result.is_error()) << result.error().message();
         EXPECT_EQ(result.value(), c.result);
         EXPECT_NE(written.find("[Tessora] 请输入一个数"), std::string::npos) << written;
         EXPECT_NE(written.find(c.echoed), std::string::npos) << written;
+        // The box was shown with its exclamation icon, then went away.
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(picture->pixel(3 + 11 + 4, 21 + 11 + 16), (Color { 255, 255, 0 }));
+        if (c.type == message_box::yes_no && std::getenv("TESSORA_UPDATE_PICTURES")) {
+            ASSERT_FALSE(write_png(*picture, std::string(std::getenv("TESSORA_SOURCE_DIR")) + "/docs/pictures/message-box.png").is_error());
+        }
+        EXPECT_TRUE(system->top_level_windows().empty());
     }
     auto user = editor::ScriptUser::from_text("box.script", "@esc\n");
     ASSERT_FALSE(user.is_error());
-    auto refused = run_message_box({ "删除?", "Tessora", message_box::yes_no, nullptr }, user.value(), transcript);
+    auto refused = run_message_box(*system, { "删除?", "Tessora", message_box::yes_no, nullptr }, user.value(), transcript);
     ASSERT_TRUE(refused.is_error());
     EXPECT_NE(refused.error().message().find("box.script"), std::string::npos) << refused.error().message();
+    EXPECT_TRUE(system->top_level_windows().empty());
 }
 
 TEST_F(DialogRun, ACaptionGrabPostedFromTheBodyMovesTheDialogWithThePointer)
@@ -293,7 +304,11 @@ TEST_F(DialogRun, PicturesAreWrittenWhenShownAndAfterEachAction)
     std::filesystem::create_directories(folder);
     DialogPictureWriter writer(folder);
     ModalHooks hooks;
-    hooks.on_shown = [&](Dialog& shown) { ASSERT_FALSE(writer.write(shown, shown.template_id()).is_error()); };
+    hooks.on_shown = [&](Dialog&) {
+        auto written = writer.write_topmost_dialog(*system);
+        ASSERT_FALSE(written.is_error());
+        EXPECT_TRUE(written.value().has_value());
+    };
     auto user = editor::ScriptUser::from_text("pictures.script", "@check 209 off\n@choose 208 A0\n@click 1\n");
     ASSERT_FALSE(user.is_error());
     auto result = run_modal(*dialog, user.value(), hooks);
