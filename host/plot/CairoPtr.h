@@ -15,6 +15,9 @@ struct CairoSurfaceRelease {
 struct CairoContextRelease {
     void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
+struct FontOptionsRelease {
+    void operator()(cairo_font_options_t* options) const { cairo_font_options_destroy(options); }
+};
 struct GObjectRelease {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
@@ -24,6 +27,7 @@ struct FontDescriptionRelease {
 
 using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>;
 using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
+using FontOptions = std::unique_ptr<cairo_font_options_t, FontOptionsRelease>;
 using PangoLayoutPtr = std::unique_ptr<PangoLayout, GObjectRelease>;
 using FontDescription = std::unique_ptr<PangoFontDescription, FontDescriptionRelease>;
 

@@ -24,11 +24,10 @@ base::ErrorOr<TextPainter> TextPainter::create(cairo_t* context)
     PangoLayoutPtr layout { pango_cairo_create_layout(context) };
     if (!layout)
         return base::Error::from_string("cannot create a text layout for the plot");
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options);
-    cairo_font_options_destroy(options);
+    FontOptions options { cairo_font_options_create() };
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options.get());
     pango_layout_context_changed(layout.get());
     pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
     return TextPainter(std::move(layout));
@@ -67,6 +66,9 @@ void TextPainter::draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text co
     double const advance = logical.width / double(PANGO_SCALE) / reference_em_pixels;
     double const baseline = pango_layout_get_baseline(m_layout.get()) / double(PANGO_SCALE);
     db::TextLine const line = db::place_text(text, advance);
+    // cairo refuses a flattening matrix by putting the whole context into an error state.
+    if (line.width_factor == 0 || !std::isfinite(line.width_factor * line.height))
+        return;
     double const units_per_layout_pixel = line.height / reference_em_pixels;
 
     canvas.flush();

@@ -268,3 +268,26 @@ TEST(PlotPng, UnwritablePathIsAnErrorNamingIt)
         EXPECT_NE(result.error().message().find(path), std::string::npos) << result.error().message();
     }
 }
+
+TEST(PlotPng, DegenerateEntitiesDoNotSpoilThePicture)
+{
+    SmallPlan plan;
+    auto& sketch = plan.sketch;
+    auto& layer = sketch.layer("Odd", 1);
+    auto flat_text = std::make_unique<db::Text>(base::Point3(50, 25), 20, "扁");
+    flat_text->width_factor = 0;
+    sketch.add(layer, std::move(flat_text));
+    sketch.add(layer, std::make_unique<db::Text>(base::Point3(50, 25), 20, ""));
+    sketch.add(layer, std::make_unique<db::LwPolyline>(std::vector<db::LwVertex> { { { 50, 25 } } }, true));
+    sketch.add(layer, std::make_unique<db::Circle>(base::Point3(50, 25), 0));
+    auto& ring = sketch.block("Ring");
+    sketch.add(layer, std::make_unique<db::Circle>(base::Point3(0, 0), 20), &ring);
+    auto flattened = std::make_unique<db::BlockReference>(ring, base::Point3(50, 25));
+    flattened->scale = { 0, 1, 1 };
+    sketch.add(layer, std::move(flattened));
+
+    std::string const path = output_path("degenerate.png");
+    ASSERT_FALSE(plot_to_png(sketch.database(), path, { { 200, std::nullopt }, std::nullopt }).is_error());
+    Picture const picture(path);
+    EXPECT_EQ(picture.at(100, 100), black) << "the rest of the drawing is still there";
+}
