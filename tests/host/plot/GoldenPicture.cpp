@@ -37,8 +37,7 @@ void write_difference(Picture const& actual, Picture const& reference, std::stri
 
 bool matches_reference(std::string const& actual_path, std::string const& reference_path)
 {
-    char const* regenerate = std::getenv("TESSORA_REGENERATE_PICTURES");
-    if (regenerate && std::string_view(regenerate) == "1") {
+    if (std::getenv("TESSORA_UPDATE_PICTURES")) {
         std::filesystem::copy_file(actual_path, reference_path, std::filesystem::copy_options::overwrite_existing);
         return true;
     }

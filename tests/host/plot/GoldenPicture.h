@@ -7,8 +7,8 @@ namespace plot::testing {
 
 // True when the pictures are the same size with the same pixels. On a mismatch the actual
 // picture is kept as NAME.out.png and the differing pixels are marked red in NAME.diff.png,
-// both beside the reference. With TESSORA_REGENERATE_PICTURES=1 in the environment the actual
-// picture replaces the reference instead (and the comparison holds).
+// both beside the reference. With TESSORA_UPDATE_PICTURES set in the environment, as for the
+// other pictures of the guide, the actual picture replaces the reference instead.
 bool matches_reference(std::string const& actual_path, std::string const& reference_path);
 
 }
