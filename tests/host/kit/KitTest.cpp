@@ -1,12 +1,14 @@
 // The dialog kit: remembered dialog values, numeric fields, editor hand-over inside the modal loop,
 // the pick button and docked control bars with their remembered placement.
 #include "host/editor/ScriptUser.h"
+#include "host/kit/DataExchange.h"
 #include "host/kit/DialogDataStore.h"
 #include "host/kit/EditorHandOver.h"
 #include "host/kit/MainFrame.h"
 #include "host/kit/NumericText.h"
 #include "host/kit/PickButton.h"
 #include "host/win/Button.h"
+#include "host/win/ComboBox.h"
 #include "host/win/DeviceContext.h"
 #include "host/win/ModalLoop.h"
 #include "host/win/WindowSystem.h"
@@ -184,4 +186,49 @@ TEST(MainFrame, BarsDockWhereAllowedAndRememberTheirPlacement)
     EXPECT_EQ(bar.rect().width(), 92);
     ASSERT_FALSE(frame.show_control_bar(bar, true).is_error());
     EXPECT_EQ(frame.drawing_area().left, bar.rect().right);
+}
+
+TEST(DataExchange, RadioGroupsChecksTextsAndListIndexesGoBothWays)
+{
+    auto system = make_system();
+    win::DialogTemplate t;
+    t.id = 208;
+    t.rect = { 0, 0, 100, 100 };
+    t.items = { { 204, win::ControlKind::Button, "基本幅面", { 0, 0, 40, 10 }, win::button_style::auto_radio | win::style::group, 0 },
+        { 205, win::ControlKind::Button, "自定幅面", { 0, 12, 40, 10 }, win::button_style::auto_radio, 0 },
+        { 209, win::ControlKind::Button, "图签栏", { 0, 24, 40, 10 }, win::button_style::auto_check_box | win::style::group, 0 },
+        { 206, win::ControlKind::Edit, "", { 0, 36, 40, 12 }, 0, 0 },
+        { 208, win::ControlKind::ComboBox, "", { 0, 50, 40, 40 }, win::combo_style::drop_down_list, 0 } };
+    win::Dialog& dialog = *win::create_dialog(*system, t, nullptr, {}).release_value();
+    auto& combo = *dynamic_cast<win::ComboBox*>(dialog.child_by_id(208));
+    combo.add_string("A0");
+    combo.add_string("A1");
+
+    int mode = 1, title = 1, size = 1;
+    std::string length = "841";
+    ASSERT_FALSE(exchange_radio(dialog, 204, mode, Exchange::ToControls).is_error());
+    ASSERT_FALSE(exchange_check(dialog, 209, title, Exchange::ToControls).is_error());
+    ASSERT_FALSE(exchange_text(dialog, 206, length, Exchange::ToControls).is_error());
+    ASSERT_FALSE(exchange_list_index(dialog, 208, size, Exchange::ToControls).is_error());
+    EXPECT_EQ(dynamic_cast<win::Button*>(dialog.child_by_id(205))->check(), 1);
+    EXPECT_EQ(combo.text(), "A1");
+
+    dynamic_cast<win::Button*>(dialog.child_by_id(205))->set_check(0);
+    dynamic_cast<win::Button*>(dialog.child_by_id(209))->set_check(0);
+    dialog.child_by_id(206)->set_text("594");
+    combo.set_current_selection(-1);
+    ASSERT_FALSE(exchange_radio(dialog, 204, mode, Exchange::FromControls).is_error());
+    ASSERT_FALSE(exchange_check(dialog, 209, title, Exchange::FromControls).is_error());
+    ASSERT_FALSE(exchange_text(dialog, 206, length, Exchange::FromControls).is_error());
+    ASSERT_FALSE(exchange_list_index(dialog, 208, size, Exchange::FromControls).is_error());
+    EXPECT_EQ(mode, -1);
+    EXPECT_EQ(title, 0);
+    EXPECT_EQ(length, "594");
+    EXPECT_EQ(size, -1);
+
+    EXPECT_TRUE(exchange_radio(dialog, 205, mode, Exchange::FromControls).is_error()) << "205 does not open the group";
+    EXPECT_TRUE(exchange_check(dialog, 206, title, Exchange::FromControls).is_error());
+    auto missing = exchange_text(dialog, 999, length, Exchange::FromControls);
+    ASSERT_TRUE(missing.is_error());
+    EXPECT_EQ(missing.error().message(), "dialog 208 has no control 999");
 }
