@@ -18,6 +18,7 @@ enum ErrorStatus {
     eNotInDatabase,
     eKeyNotFound,
     eDuplicateKey,
+    eDuplicateRecord,
     eInvalidKey,
     eCannotBeErasedByCaller,
     eInvalidIndex,

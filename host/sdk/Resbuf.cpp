@@ -1,6 +1,8 @@
 // Result-buffer nodes, their value kinds and chain building.
 #include "host/sdk/Resbuf.h"
 
+#include "host/db/TypedValue.h"
+
 ResbufKind acutResbufKind(int type)
 {
     switch (type) {
@@ -21,50 +23,27 @@ ResbufKind acutResbufKind(int type)
     default:
         break;
     }
-    // Group-code ranges of the DXF reference ("Group Code Value Types").
-    struct Range {
-        int first;
-        int last;
-        ResbufKind kind;
-    };
-    static constexpr Range ranges[] = {
-        { 0, 9, ResbufKind::String },
-        { 10, 39, ResbufKind::Point },
-        { 40, 59, ResbufKind::Real },
-        { 60, 79, ResbufKind::Short },
-        { 90, 99, ResbufKind::Long },
-        { 100, 102, ResbufKind::String },
-        { 105, 105, ResbufKind::String },
-        { 110, 139, ResbufKind::Point },
-        { 140, 149, ResbufKind::Real },
-        { 170, 179, ResbufKind::Short },
-        { 210, 219, ResbufKind::Point },
-        { 220, 239, ResbufKind::Real },
-        { 270, 299, ResbufKind::Short },
-        { 300, 309, ResbufKind::String },
-        { 320, 329, ResbufKind::String },
-        { 330, 369, ResbufKind::Name },
-        { 370, 389, ResbufKind::Short },
-        { 390, 399, ResbufKind::String },
-        { 400, 409, ResbufKind::Short },
-        { 410, 419, ResbufKind::String },
-        { 420, 429, ResbufKind::Long },
-        { 430, 439, ResbufKind::String },
-        { 440, 459, ResbufKind::Long },
-        { 460, 469, ResbufKind::Real },
-        { 470, 481, ResbufKind::String },
-        { 999, 1003, ResbufKind::String },
-        { 1005, 1009, ResbufKind::String },
-        { 1010, 1039, ResbufKind::Point },
-        { 1040, 1059, ResbufKind::Real },
-        { 1060, 1070, ResbufKind::Short },
-        { 1071, 1071, ResbufKind::Long },
-    };
-    for (Range const& range : ranges) {
-        if (type >= range.first && type <= range.last)
-            return range.kind;
+    if (!db::is_valid_group_code(type))
+        return ResbufKind::None;
+    switch (db::value_kind(type)) {
+    case db::ValueKind::String:
+    case db::ValueKind::Binary:
+        return ResbufKind::String;
+    case db::ValueKind::Real:
+        return ResbufKind::Real;
+    case db::ValueKind::Point:
+        return ResbufKind::Point;
+    case db::ValueKind::Int16:
+    case db::ValueKind::Bool:
+        return ResbufKind::Short;
+    case db::ValueKind::Int32:
+        return ResbufKind::Long;
+    case db::ValueKind::Int64:
+        return ResbufKind::Int64;
+    case db::ValueKind::Handle:
+        return type == 5 || type == 105 || type == 1005 ? ResbufKind::String : ResbufKind::Name;
     }
-    return ResbufKind::None;
+    VERIFY_NOT_REACHED();
 }
 
 resbuf::~resbuf()
@@ -96,6 +75,9 @@ bool setInteger(resbuf& node, long long value)
         return true;
     case ResbufKind::Long:
         node.resval.rlong = static_cast<std::int32_t>(value);
+        return true;
+    case ResbufKind::Int64:
+        node.resval.rint64 = value;
         return true;
     case ResbufKind::Real:
         node.resval.rreal = static_cast<double>(value);

@@ -21,6 +21,7 @@ struct ads_u_val {
     ads_point rpoint { 0, 0, 0 };
     short rint { 0 };
     std::int32_t rlong { 0 };
+    std::int64_t rint64 { 0 };
     ads_name rlname { 0, 0 };
     std::string rstring;
 };
@@ -43,12 +44,14 @@ struct resbuf {
 
 using ResbufChain = std::unique_ptr<resbuf>;
 
-// What a node of a type code holds. DXF group codes (below 5000, and 1000-1071 for extended data)
-// take the kind the DXF reference gives them; group codes of objects (330-369) hold entity names.
+// What a node of a type code holds. DXF group codes (0 to 1071) take the kind the DXF reference
+// gives them, undefined ones strings; codes that point at objects hold entity names, while the
+// handles of groups 5, 105 and 1005 are hexadecimal strings. Binary chunks are hexadecimal strings.
 enum class ResbufKind {
     None,
     Short,
     Long,
+    Int64,
     Real,
     Point,
     String,

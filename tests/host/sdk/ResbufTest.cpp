@@ -102,7 +102,8 @@ TEST(Resbuf, TypeCodesHaveTheKindsOfTheDxfReference)
         { 70, ResbufKind::Short }, { 90, ResbufKind::Long }, { 280, ResbufKind::Short }, { 290, ResbufKind::Short }, { 300, ResbufKind::String },
         { 340, ResbufKind::Name }, { 360, ResbufKind::Name }, { 1000, ResbufKind::String }, { 1071, ResbufKind::Long }, { RTSHORT, ResbufKind::Short },
         { RTLONG, ResbufKind::Long }, { RTANG, ResbufKind::Real }, { RT3DPOINT, ResbufKind::Point }, { RTENAME, ResbufKind::Name },
-        { RTNONE, ResbufKind::None }, { 80, ResbufKind::None }, { 310, ResbufKind::None },
+        { 20, ResbufKind::Real }, { 105, ResbufKind::String }, { 160, ResbufKind::Int64 }, { 80, ResbufKind::String }, { 310, ResbufKind::String },
+        { 1072, ResbufKind::None }, { RTNONE, ResbufKind::None },
     };
     for (Case const& c : cases)
         EXPECT_EQ(acutResbufKind(c.type), c.kind) << c.type;

@@ -1,0 +1,75 @@
+// A drawing database as the SDK shows it: its tables, dictionaries, current layer and current UCS.
+#pragma once
+
+#include "host/sdk/AcDbObject.h"
+#include "host/sdk/AcDbObjectId.h"
+#include "host/sdk/AcDbSymbolTable.h"
+#include "host/sdk/AcGePoint3d.h"
+#include "host/sdk/AcGeVector3d.h"
+#include "host/sdk/AcadStatus.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace db {
+class Database;
+}
+
+class AcDbDictionary;
+
+class AcDbDatabase {
+public:
+    // A new drawing of its own, as started from the metric template (layer "0", model space, ...).
+    AcDbDatabase();
+    // The facade of a drawing owned elsewhere (a document's), which must outlive it.
+    explicit AcDbDatabase(db::Database& core);
+    // Every object must be closed by then.
+    ~AcDbDatabase();
+    AcDbDatabase(AcDbDatabase const&) = delete;
+    AcDbDatabase& operator=(AcDbDatabase const&) = delete;
+
+    AcDbObjectId clayer() const;
+    // Refuses (eInvalidInput) an id that is not a live layer of this database, and a frozen layer.
+    Acad::ErrorStatus setClayer(AcDbObjectId layerId);
+    AcDbObjectId textstyle() const;
+    Acad::ErrorStatus setTextstyle(AcDbObjectId styleId);
+
+    AcDbObjectId blockTableId() const;
+    AcDbObjectId layerTableId() const;
+    AcDbObjectId textStyleTableId() const;
+    AcDbObjectId UCSTableId() const;
+    AcDbObjectId viewTableId() const;
+    AcDbObjectId namedObjectsDictionaryId() const;
+    AcDbObjectId groupDictionaryId() const;
+    AcDbObjectId currentSpaceId() const;
+
+    Acad::ErrorStatus getSymbolTable(AcDbObjectPointer<AcDbBlockTable>& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getSymbolTable(AcDbObjectPointer<AcDbLayerTable>& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getSymbolTable(AcDbObjectPointer<AcDbTextStyleTable>& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getSymbolTable(AcDbObjectPointer<AcDbUCSTable>& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getSymbolTable(AcDbObjectPointer<AcDbViewTable>& table, AcDb::OpenMode mode);
+    Acad::ErrorStatus getNamedObjectsDictionary(AcDbObjectPointer<AcDbDictionary>& dictionary, AcDb::OpenMode mode);
+    Acad::ErrorStatus getGroupDictionary(AcDbObjectPointer<AcDbDictionary>& dictionary, AcDb::OpenMode mode);
+
+    // The current UCS, in world coordinates; ucsname is null for an unnamed UCS.
+    AcGePoint3d ucsorg() const;
+    AcGeVector3d ucsxdir() const;
+    AcGeVector3d ucsydir() const;
+    AcDbObjectId ucsname() const;
+
+private:
+    friend class sdk::Internals;
+
+    struct Access {
+        int readers { 0 };
+        bool writer { false };
+    };
+
+    std::unique_ptr<db::Database> m_owned;
+    db::Database* m_core;
+    // Objects open now, by handle: at most one writer, or any number of readers.
+    std::unordered_map<std::uint64_t, Access> m_open;
+    // The second half of this database's ads names.
+    std::int64_t m_serial;
+};

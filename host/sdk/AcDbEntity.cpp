@@ -1,0 +1,85 @@
+// Entity properties over the core entity; layer changes go through the database's layer index.
+#include "host/sdk/AcDbEntity.h"
+
+#include "host/sdk/Internals.h"
+
+#include "host/db/Entity.h"
+#include "host/db/LayerRecord.h"
+
+using sdk::Internals;
+
+AcDbEntity::AcDbEntity(std::unique_ptr<db::Entity> created)
+    : AcDbObject(std::move(created))
+{
+}
+
+db::Entity& AcDbEntity::coreEntity() const
+{
+    return static_cast<db::Entity&>(coreObject());
+}
+
+AcDbObjectId AcDbEntity::layerId() const
+{
+    db::LayerRecord const* const layer = coreEntity().layer();
+    if (!layer)
+        return AcDbObjectId::kNull;
+    AcDbDatabase* const owner = namingDatabase();
+    return owner ? Internals::idOf(*owner, layer) : AcDbObjectId::kNull;
+}
+
+std::string AcDbEntity::layer() const
+{
+    db::LayerRecord const* const layer = coreEntity().layer();
+    return layer ? layer->name() : std::string();
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(char const* layerName)
+{
+    AcDbDatabase* const owner = namingDatabase();
+    if (!owner)
+        return Acad::eNoDatabase;
+    if (!layerName)
+        return Acad::eInvalidInput;
+    db::LayerRecord* const layer = Internals::core(*owner).layers().find(layerName);
+    if (!layer)
+        return Acad::eKeyNotFound;
+    return setLayer(Internals::idOf(*owner, layer));
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId)
+{
+    return change([&] {
+        AcDbDatabase* const owner = namingDatabase();
+        if (!owner)
+            return Acad::eNoDatabase;
+        db::LayerRecord* layer = nullptr;
+        if (Acad::ErrorStatus const status = Internals::resolveAs(*owner, layerId, layer); status != Acad::eOk)
+            return status;
+        Internals::core(*owner).set_layer(coreEntity(), *layer);
+        return Acad::eOk;
+    });
+}
+
+int AcDbEntity::colorIndex() const
+{
+    return coreEntity().colour();
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(int colorIndex, bool)
+{
+    return change([&] {
+        return sdk::statusOf(coreEntity().set_colour(colorIndex));
+    });
+}
+
+AcDb::LineWeight AcDbEntity::lineWeight() const
+{
+    return static_cast<AcDb::LineWeight>(coreEntity().lineweight());
+}
+
+Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight lineWeight, bool)
+{
+    return change([&] {
+        return sdk::statusOf(coreEntity().set_lineweight(lineWeight));
+    });
+}
