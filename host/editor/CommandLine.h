@@ -34,6 +34,9 @@ public:
     // Drops code answers that the commands they were meant for did not take.
     void drop_code_answers();
     std::function<bool()> code_echo;
+    // Runs commands sent by code now, inside the running command: a name, then its answers, then
+    // perhaps more names (acedCommand). Installed by the command processor; false when a name is unknown.
+    std::function<bool(std::vector<std::string> names_and_answers)> run_sent_commands;
 
     // Prints the prompt and returns the next answer that fits, echoed. Inside a command a typed
     // line "'NAME" goes to on_transparent_command and the question is asked again. Fails when

@@ -28,6 +28,7 @@ CommandProcessor::CommandProcessor(CommandLine& line, EditorInput& input, Comman
     , m_current_drawing(std::move(current_drawing))
 {
     m_line.on_transparent_command = [this](std::string_view name) { run_transparently(name); };
+    m_line.run_sent_commands = [this](std::vector<std::string> answers) { return run_sent(std::move(answers)); };
 }
 
 base::ErrorOr<void> CommandProcessor::run()
