@@ -5,12 +5,14 @@
 #include "host/app/Host.h"
 #include "host/app/HostFolders.h"
 #include "host/editor/ScriptUser.h"
+#include "host/editor/TerminalUser.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -55,8 +57,18 @@ base::ErrorOr<std::string> read_standard_input()
     return text;
 }
 
+// A person at a terminal answers every drawing in turn, until they end its input.
+UserFactory terminal_factory(editor::TerminalUser& terminal)
+{
+    return [&terminal]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
+        auto user = std::make_unique<ForwardingUser>();
+        user->set_target(&terminal);
+        return std::unique_ptr<editor::User>(std::move(user));
+    };
+}
+
 // The script is read once, so that standard input serves every drawing.
-base::ErrorOr<UserFactory> user_factory(Options const& options)
+base::ErrorOr<UserFactory> script_factory(Options const& options)
 {
     if (options.script && *options.script != "-") {
         std::string const path = *options.script;
@@ -119,7 +131,14 @@ int run_program(Options const& options)
         return recorded.is_error() ? exit_failure : exit_success;
     }
 
-    host.transcript().add_sink({ .write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); } });
+    bool const interactive = !options.script && ::isatty(STDIN_FILENO);
+    std::optional<editor::TerminalUser> terminal;
+    if (interactive) {
+        terminal.emplace();
+        host.transcript().add_sink(terminal->sink());
+    } else {
+        host.transcript().add_sink({ .write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); } });
+    }
     std::vector<std::unique_ptr<std::ofstream>> transcript_files;
     if (options.transcript) {
         if (auto added = add_transcript_file(host, *options.transcript, transcript_files); added.is_error()) {
@@ -127,7 +146,7 @@ int run_program(Options const& options)
             return exit_failure;
         }
     }
-    auto make_user = user_factory(options);
+    auto make_user = interactive ? base::ErrorOr<UserFactory>(terminal_factory(*terminal)) : script_factory(options);
     if (make_user.is_error()) {
         report({}, make_user.error().message());
         return exit_failure;
