@@ -6,6 +6,7 @@
 #include "host/dxf/ReadError.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,29 @@ namespace {
 // A group code is at most four digits with a sign and the padding writers put before it.
 constexpr std::size_t max_group_code_length = 64;
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
+// Group codes are right-aligned digits: parsed here without the general number parser, which
+// would dominate the split of small tags. Returned as a plain integer, no_group_code for anything
+// else: an optional here costs a store-forwarding stall on every tag.
+constexpr std::int64_t no_group_code = INT64_MIN;
+
+std::int64_t group_code_of(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool const negative = i < text.size() && text[i] == '-';
+    i += negative ? 1 : 0;
+    std::size_t const digits_start = i;
+    std::int64_t value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits_start < 9)
+        value = value * 10 + (text[i++] - '0');
+    while (i > digits_start && i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i == digits_start || i != text.size())
+        return base::parse_integer(text).value_or(no_group_code);
+    return negative ? -value : value;
+}
 
 std::size_t max_value_length_for(int code)
 {
@@ -37,7 +61,7 @@ base::Error AsciiTagReader::error(std::uint64_t line, std::string_view message) 
     return read_error(m_file, PositionKind::Line, line, message);
 }
 
-base::ErrorOr<std::string_view> AsciiTagReader::line(std::size_t max_length, std::string_view what)
+std::string_view AsciiTagReader::take_line(std::size_t max_length)
 {
     ++m_line;
     // One byte more than allowed for the "\r" of a CR LF line end.
@@ -51,31 +75,41 @@ base::ErrorOr<std::string_view> AsciiTagReader::line(std::size_t max_length, std
     } else if (scan == m_rest.size()) {
         length = consumed = m_rest.size();
     } else {
-        return error(m_line, std::string(what) + " is longer than " + std::to_string(max_length) + " bytes");
+        return {};
     }
     std::string_view text = m_rest.substr(0, length);
-    if (text.ends_with('\r'))
+    if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
     if (text.size() > max_length)
-        return error(m_line, std::string(what) + " is longer than " + std::to_string(max_length) + " bytes");
+        return {};
     m_rest.remove_prefix(consumed);
     return text;
+}
+
+base::Error AsciiTagReader::too_long(std::string_view what, std::size_t max_length) const
+{
+    return error(m_line, std::string(what) + " is longer than " + std::to_string(max_length) + " bytes");
 }
 
 base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
 {
     while (!m_rest.empty()) {
-        std::string_view const code_text = TRY(line(max_group_code_length, "the group code"));
+        std::string_view const code_text = take_line(max_group_code_length);
+        if (!code_text.data())
+            return too_long("the group code", max_group_code_length);
         std::uint64_t const code_line = m_line;
-        auto const code = base::parse_integer(code_text);
-        if (!code)
+        std::int64_t const code = group_code_of(code_text);
+        if (code == no_group_code)
             return error(code_line, "expected a group code, found \"" + std::string(code_text) + "\"");
-        if (*code < min_group_code || *code > max_group_code)
-            return error(code_line, "group code " + std::to_string(*code) + " is outside 0 to " + std::to_string(max_group_code));
+        if (code < min_group_code || code > max_group_code)
+            return error(code_line, "group code " + std::to_string(code) + " is outside 0 to " + std::to_string(max_group_code));
         if (m_rest.empty())
-            return error(code_line, "the file ends after group code " + std::to_string(*code) + ", without its value");
-        int const group_code = static_cast<int>(*code);
-        std::string_view const value = TRY(line(max_value_length_for(group_code), "the value"));
+            return error(code_line, "the file ends after group code " + std::to_string(code) + ", without its value");
+        int const group_code = static_cast<int>(code);
+        std::size_t const max_length = max_value_length_for(group_code);
+        std::string_view const value = take_line(max_length);
+        if (!value.data())
+            return too_long("the value", max_length);
         if (group_code == comment_group_code)
             continue;
         tag.code = group_code;

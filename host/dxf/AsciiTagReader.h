@@ -24,8 +24,10 @@ public:
     base::ErrorOr<bool> next(Tag& tag);
 
 private:
-    // The next line without its line end, at most max_length bytes long.
-    base::ErrorOr<std::string_view> line(std::size_t max_length, std::string_view what);
+    // The next line without its line end; a null view when it is longer than max_length.
+    // Only called with input left, so a taken line always points into it.
+    std::string_view take_line(std::size_t max_length);
+    base::Error too_long(std::string_view what, std::size_t max_length) const;
     base::Error error(std::uint64_t line, std::string_view message) const;
 
     std::string_view m_rest;

@@ -214,6 +214,8 @@ base::ErrorOr<CommonPart> DrawingLoader::split_common(Record const& record, int 
 
     // Handle, application groups and owner come before the first subclass marker; the body keeps
     // everything else (a TABLE's name, all of an R12 record) in file order.
+    // Most records give their common tags first; their body is then a plain view of the rest,
+    // and only the others (a TABLE's name before its handle) are copied.
     m_body.clear();
     bool before_marker = true;
     for (std::size_t i = 0; i < tags.size(); ++i) {
@@ -244,6 +246,10 @@ base::ErrorOr<CommonPart> DrawingLoader::split_common(Record const& record, int 
             }
             i = close;
             continue;
+        }
+        if (!before_marker && m_body.empty()) {
+            common.body = tags.subspan(i);
+            return common;
         }
         m_body.push_back(tag);
     }

@@ -206,6 +206,10 @@ private:
     db::SymbolTable* m_last_table { nullptr };
     // The last layer found by name, with the name as the file spells it: consecutive entities mostly share one.
     db::LayerRecord* m_last_layer { nullptr };
+    db::BlockRecord* m_last_inserted { nullptr };
+    std::string_view m_last_inserted_text;
+    // The last layout block an entity of ENTITIES named as its owner.
+    db::Handle m_last_layout_owner {};
     std::string_view m_last_layer_text;
 };
 

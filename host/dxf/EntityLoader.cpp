@@ -183,9 +183,13 @@ base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, Comm
     if (sub_entity)
         warn(AuditCode::OrphanSubEntity, record.head, std::string(record.type()) + " follows no INSERT or POLYLINE; it is kept as an entity of its own");
     if (!block) {
+        if (common.owner && common.owner == m_last_layout_owner)
+            return common.owner;
         auto* const named = dynamic_cast<db::BlockRecord*>(common.owner ? m_database->find(common.owner) : nullptr);
-        if (named && named->is_layout())
-            return named->handle();
+        if (named && named->is_layout()) {
+            m_last_layout_owner = common.owner;
+            return common.owner;
+        }
         block = &layout_block(in_paper_space);
     }
     if (common.owner && common.owner != block->handle())
@@ -202,44 +206,50 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
 
     EntityProperties properties;
     std::unique_ptr<db::Entity> entity;
+    db::Line* line = nullptr;
+    db::Circle* circle = nullptr;
+    db::Arc* arc = nullptr;
+    db::PointEntity* point_entity = nullptr;
+    db::LwPolyline* polyline = nullptr;
     db::Text* text_entity = nullptr;
-    Tag const* style_tag = nullptr;
-    Tag const* block_name_tag = nullptr;
-    bool has_attributes = false;
-    if (type == "LINE")
-        entity = std::make_unique<db::Line>(base::Point3 {}, base::Point3 {});
-    else if (type == "CIRCLE")
-        entity = std::make_unique<db::Circle>(base::Point3 {}, 0);
-    else if (type == "ARC")
-        entity = std::make_unique<db::Arc>(base::Point3 {}, 0, 0, 0);
-    else if (type == "POINT")
-        entity = std::make_unique<db::PointEntity>(base::Point3 {});
-    else if (type == "LWPOLYLINE")
-        entity = std::make_unique<db::LwPolyline>();
-    else if (type == "TEXT")
-        entity = std::make_unique<db::Text>(base::Point3 {}, 0, std::string());
-    else if (type == "INSERT")
-        block_name_tag = find_tag(body, 2);
-    db::BlockRecord* inserted = nullptr;
-    if (block_name_tag) {
-        inserted = TRY(block_named(*block_name_tag, text(*block_name_tag), is_r12()));
-        if (inserted)
-            entity = std::make_unique<db::BlockReference>(*inserted, base::Point3 {});
-        else
-            warn(AuditCode::UndefinedBlock, *block_name_tag, "INSERT of block \"" + text(*block_name_tag) + "\", which the drawing does not define; it is kept as it was read");
+    db::BlockReference* reference = nullptr;
+    auto make = [&]<typename T>(T*& typed, std::unique_ptr<T> made) {
+        typed = made.get();
+        entity = std::move(made);
+    };
+    if (type == "INSERT") {
+        if (Tag const* block_name_tag = find_tag(body, 2)) {
+            std::string const block_name = text(*block_name_tag);
+            db::BlockRecord* inserted = m_last_inserted && block_name_tag->text == m_last_inserted_text
+                ? m_last_inserted
+                : TRY(block_named(*block_name_tag, block_name, is_r12()));
+            if (inserted) {
+                m_last_inserted = inserted;
+                m_last_inserted_text = block_name_tag->text;
+                make(reference, std::make_unique<db::BlockReference>(*inserted, base::Point3 {}));
+            } else {
+                warn(AuditCode::UndefinedBlock, *block_name_tag, "INSERT of block \"" + block_name + "\", which the drawing does not define; it is kept as it was read");
+            }
+        }
+    } else if (type == "LINE") {
+        make(line, std::make_unique<db::Line>(base::Point3 {}, base::Point3 {}));
+    } else if (type == "CIRCLE") {
+        make(circle, std::make_unique<db::Circle>(base::Point3 {}, 0));
+    } else if (type == "ARC") {
+        make(arc, std::make_unique<db::Arc>(base::Point3 {}, 0, 0, 0));
+    } else if (type == "POINT") {
+        make(point_entity, std::make_unique<db::PointEntity>(base::Point3 {}));
+    } else if (type == "LWPOLYLINE") {
+        make(polyline, std::make_unique<db::LwPolyline>());
+    } else if (type == "TEXT") {
+        make(text_entity, std::make_unique<db::Text>(base::Point3 {}, 0, std::string()));
     }
     bool const opaque = !entity;
     if (opaque)
         entity = std::make_unique<db::OpaqueEntity>(std::string(type));
-
+    Tag const* style_tag = nullptr;
+    bool has_attributes = false;
     Leftovers leftovers(*this, opaque);
-    auto* line = dynamic_cast<db::Line*>(entity.get());
-    auto* circle = dynamic_cast<db::Circle*>(entity.get());
-    auto* arc = dynamic_cast<db::Arc*>(entity.get());
-    auto* point_entity = dynamic_cast<db::PointEntity*>(entity.get());
-    auto* polyline = dynamic_cast<db::LwPolyline*>(entity.get());
-    auto* reference = dynamic_cast<db::BlockReference*>(entity.get());
-    text_entity = dynamic_cast<db::Text*>(entity.get());
 
     for (std::size_t i = 0; i < body.size(); ++i) {
         Tag const& tag = body[i];
