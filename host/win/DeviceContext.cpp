@@ -115,6 +115,13 @@ void DeviceContext::blit(IntPoint to, IntSize size, DeviceContext const& source,
     m_target->copy_from(*source.m_target, to_rect.translated({ -shift.x, -shift.y }), to_rect.top_left());
 }
 
+void DeviceContext::draw_bitmap(IntPoint to, Canvas const& bitmap)
+{
+    IntRect const target = IntRect::from_size(to + m_origin, bitmap.size()).intersected(m_clip);
+    IntPoint const shift = to + m_origin;
+    m_target->copy_from(bitmap, target.translated({ -shift.x, -shift.y }), target.top_left());
+}
+
 base::ErrorOr<void> DeviceContext::stretch_dib(IntRect target, IntRect source, DibView const& dib)
 {
     return win::stretch_dib(*m_target, m_clip, to_canvas(target), source, dib, m_stretch_mode);

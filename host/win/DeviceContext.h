@@ -68,6 +68,8 @@ public:
     void draw_focus_rect(IntRect);
     // Draws text in the rectangle by the text_format flags; returns the height of the text drawn.
     int draw_text(std::string_view text, IntRect, unsigned format);
+    // Copies a whole bitmap with its top-left corner at to.
+    void draw_bitmap(IntPoint to, Canvas const& bitmap);
     // Copies size pixels from the source context at from to to here.
     void blit(IntPoint to, IntSize size, DeviceContext const& source, IntPoint from);
     // A bitmap's source rectangle (y from its top) into target, scaled by the stretch mode.

@@ -32,8 +32,7 @@ void Static::paint(DeviceContext& dc)
             IntPoint at {};
             if (style() & static_style::center_image)
                 at = { (client.width() - m_bitmap->width()) / 2, (client.height() - m_bitmap->height()) / 2 };
-            DeviceContext source(std::const_pointer_cast<Canvas>(m_bitmap), {}, m_bitmap->bounds(), nullptr);
-            dc.blit(at, m_bitmap->size(), source, {});
+            dc.draw_bitmap(at, *m_bitmap);
         }
         return;
     case static_style::etched_horizontal:

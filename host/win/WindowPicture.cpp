@@ -30,8 +30,9 @@ void paint_caption(DeviceContext& dc, Window const& window)
     }
     int text_left = bar.left + 3;
     if (Icon const& icon = window.icon(icon_small)) {
-        DeviceContext source(std::const_pointer_cast<Canvas>(icon), {}, icon->bounds(), nullptr);
-        dc.blit({ bar.left + 1, bar.top + (bar.height() - std::min(16, icon->height())) / 2 }, { std::min(16, icon->width()), std::min(16, icon->height()) }, source, {});
+        // Icons are drawn at the small size; a larger picture is cut to it.
+        DeviceContext caption_icon(dc.target(), { bar.left + 1, bar.top + 1 }, IntRect::from_size({ bar.left + 1, bar.top + 1 }, { 16, 16 }), nullptr);
+        caption_icon.draw_bitmap({}, *icon);
         text_left += 17;
     }
     if (window.style() & style::system_menu) {

@@ -218,6 +218,14 @@ TEST_F(DialogRun, PictureHasTheControlsWhereTheTemplatePutsThem)
         std::filesystem::create_directories(folder);
         ASSERT_FALSE(write_png(canvas, folder + "/test-dialog.png").is_error());
     }
+
+    // A small icon shows at the caption's start, cut to 16 pixels.
+    dialog->set_icon(icon_small, std::make_shared<Canvas>(Canvas::create({ 32, 32 }, { 255, 0, 0 }).release_value()));
+    Canvas const with_icon = picture_of(*dialog).release_value();
+    EXPECT_EQ(with_icon.pixel(4, 4), (Color { 255, 0, 0 }));
+    EXPECT_EQ(with_icon.pixel(19, 19), (Color { 255, 0, 0 }));
+    EXPECT_NE(with_icon.pixel(20, 4), (Color { 255, 0, 0 }));
+    EXPECT_NE(with_icon.pixel(4, 20), (Color { 255, 0, 0 }));
 }
 
 TEST(MessageBox, AnswersAreCheckedAgainstTheButtonsAndWrittenToTheTranscript)
