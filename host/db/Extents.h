@@ -22,7 +22,8 @@ bool is_shown_or_passes_through(Entity const& entity, LayerRecord const& layer);
 // to a few blocks cost a million transforms, not a million walks of the blocks.
 // Texts are measured with estimated_advance, so their boxes do not depend on fonts.
 // A box says nothing about whether the entity is shown; an entity without extent
-// (an empty polyline, an unmodelled type) gives an empty box.
+// (an empty polyline, an unmodelled type) gives an empty box. Make one calculator per question:
+// the remembered block boxes do not follow later changes to the blocks.
 class ExtentsCalculator {
 public:
     // In the coordinates of the block the entity lies in (world coordinates for model space).
