@@ -66,6 +66,33 @@ Span source_span(int i, int n, int m)
     return { int(first), int(last) };
 }
 
+// The one-to-one copy every button face takes: whole rows, no merging.
+void copy_dib(Canvas& canvas, IntRect painted, IntPoint shift, DibView const& dib)
+{
+    IntRect const bitmap { 0, 0, dib.width, dib.rows() };
+    IntRect const area = painted.intersected(bitmap.translated(shift));
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::uint32_t* row = canvas.data() + std::size_t(y) * canvas.width();
+        int const v = y - shift.y;
+        if (dib.bits_per_pixel == 8) {
+            int const stored_row = dib.height > 0 ? dib.height - 1 - v : v;
+            auto const* indexes = dib.pixels.data() + std::size_t(stored_row) * DibView::stride(dib.width, 8);
+            for (int x = area.left; x < area.right; ++x) {
+                unsigned const index = indexes[x - shift.x];
+                if (index < dib.palette.size()) {
+                    auto const& e = dib.palette[index];
+                    row[x] = Color { e.red, e.green, e.blue }.to_pixel();
+                } else {
+                    row[x] = 0;
+                }
+            }
+            continue;
+        }
+        for (int x = area.left; x < area.right; ++x)
+            row[x] = dib.pixel(x - shift.x, v).to_pixel();
+    }
+}
+
 }
 
 base::ErrorOr<void> stretch_dib(Canvas& canvas, IntRect clip, IntRect target, IntRect source, DibView const& dib, StretchMode mode)
@@ -75,6 +102,10 @@ base::ErrorOr<void> stretch_dib(Canvas& canvas, IntRect clip, IntRect target, In
         return {};
     IntRect const bitmap { 0, 0, dib.width, dib.rows() };
     IntRect const painted = target.intersected(clip).intersected(canvas.bounds());
+    if (target.size() == source.size()) {
+        copy_dib(canvas, painted, target.top_left() - source.top_left(), dib);
+        return {};
+    }
     for (int y = painted.top; y < painted.bottom; ++y) {
         Span const sy = source_span(y - target.top, target.height(), source.height());
         for (int x = painted.left; x < painted.right; ++x) {
