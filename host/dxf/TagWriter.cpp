@@ -2,6 +2,7 @@
 #include "host/dxf/TagWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,31 @@ namespace dxf {
 namespace {
 
 constexpr std::string_view line_end = "\r\n";
+constexpr int highest_group_code = 1071;
+
+// "  0\r\n" to "1071\r\n": every group-code line, right-aligned in three columns as the release writes it.
+struct GroupCodeLine {
+    char bytes[8] {};
+    std::uint8_t size { 0 };
+};
+
+constexpr std::array<GroupCodeLine, highest_group_code + 1> group_code_lines = [] {
+    std::array<GroupCodeLine, highest_group_code + 1> lines {};
+    for (int code = 0; code <= highest_group_code; ++code) {
+        char digits[4] {};
+        int count = 0;
+        for (int rest = code; count == 0 || rest > 0; rest /= 10)
+            digits[count++] = static_cast<char>('0' + rest % 10);
+        GroupCodeLine& line = lines[static_cast<std::size_t>(code)];
+        for (int pad = count; pad < 3; ++pad)
+            line.bytes[line.size++] = ' ';
+        while (count > 0)
+            line.bytes[line.size++] = digits[--count];
+        line.bytes[line.size++] = '\r';
+        line.bytes[line.size++] = '\n';
+    }
+    return lines;
+}();
 
 bool is_plain_ascii(std::string_view text)
 {
@@ -39,49 +65,49 @@ char* with_decimal_point(char* first, char* last)
 TagWriter::TagWriter(ByteSink sink, base::CodePage& code_page)
     : m_sink(std::move(sink))
     , m_code_page(code_page)
-    , m_buffer(std::make_unique_for_overwrite<char[]>(chunk_size))
+    // Group-code lines are copied whole from their table: the slack takes what lies past the line.
+    , m_buffer(std::make_unique_for_overwrite<char[]>(chunk_size + sizeof(GroupCodeLine::bytes)))
 {
 }
 
 void TagWriter::text(int code, std::string_view utf8)
 {
-    group_code(code);
+    if (utf8.size() <= max_inline_text && is_plain_ascii(utf8)) {
+        char* const value = start_tag(code, utf8.size());
+        std::memcpy(value, utf8.data(), utf8.size());
+        end_tag(value + utf8.size());
+        return;
+    }
+    m_used = static_cast<std::size_t>(start_tag(code, 0) - m_buffer.get());
     if (is_plain_ascii(utf8))
         append(utf8);
     else
         append_escaped(m_code_page.encode(utf8));
-    end_line();
+    end_tag(room(line_end.size()));
 }
 
 void TagWriter::integer(int code, std::int64_t value)
 {
-    group_code(code);
-    char* const first = room(max_number_line);
-    m_used += static_cast<std::size_t>(std::to_chars(first, first + max_number_line, value).ptr - first);
-    end_line();
+    char* const first = start_tag(code, max_number);
+    end_tag(std::to_chars(first, first + max_number, value).ptr);
 }
 
 void TagWriter::real(int code, double value)
 {
     if (!check_finite(code, value))
         return;
-    group_code(code);
-    char* const first = room(max_number_line);
+    char* const first = start_tag(code, max_number);
     // The shortest round-trip form has at most 24 characters; two more for the decimal point fit.
-    char* const last = std::to_chars(first, first + max_number_line - 2, value).ptr;
-    m_used += static_cast<std::size_t>(with_decimal_point(first, last) - first);
-    end_line();
+    end_tag(with_decimal_point(first, std::to_chars(first, first + max_number - 2, value).ptr));
 }
 
 void TagWriter::real(int code, double value, int significant_digits)
 {
     if (!check_finite(code, value))
         return;
-    group_code(code);
-    char* const first = room(max_number_line);
-    char* const last = std::to_chars(first, first + max_number_line - 2, value, std::chars_format::general, significant_digits).ptr;
-    m_used += static_cast<std::size_t>(with_decimal_point(first, last) - first);
-    end_line();
+    char* const first = start_tag(code, max_number);
+    char* const last = std::to_chars(first, first + max_number - 2, value, std::chars_format::general, significant_digits).ptr;
+    end_tag(with_decimal_point(first, last));
 }
 
 bool TagWriter::check_finite(int code, double value)
@@ -89,18 +115,16 @@ bool TagWriter::check_finite(int code, double value)
     if (std::isfinite(value))
         return true;
     fail(base::Error::from_string("cannot write the number " + std::to_string(value) + " in group "
-        + std::to_string(code) + " at line " + std::to_string(m_lines + 1) + ": DXF holds finite numbers only"));
+        + std::to_string(code) + " at line " + std::to_string(line() + 1) + ": DXF holds finite numbers only"));
     return false;
 }
 
 void TagWriter::handle(int code, std::uint64_t value)
 {
-    group_code(code);
-    char* const first = room(max_number_line);
-    char* const last = std::to_chars(first, first + max_number_line, value, 16).ptr;
+    char* const first = start_tag(code, max_number);
+    char* const last = std::to_chars(first, first + max_number, value, 16).ptr;
     std::transform(first, last, first, [](char c) { return (c >= 'a' && c <= 'f') ? static_cast<char>(c - 'a' + 'A') : c; });
-    m_used += static_cast<std::size_t>(last - first);
-    end_line();
+    end_tag(last);
 }
 
 void TagWriter::point(int code, base::Point3 const& point)
@@ -124,22 +148,21 @@ base::ErrorOr<void> TagWriter::finish()
     return {};
 }
 
-void TagWriter::group_code(int code)
+char* TagWriter::start_tag(int code, std::size_t value_size)
 {
-    char* const first = room(max_number_line);
-    char* cursor = first;
-    for (int width = 100; width > 1 && code < width; width /= 10)
-        *cursor++ = ' ';
-    cursor = std::to_chars(cursor, first + max_number_line, code).ptr;
-    m_used += static_cast<std::size_t>(cursor - first);
-    end_line();
+    VERIFY(code >= 0 && code <= highest_group_code);
+    GroupCodeLine const& line = group_code_lines[static_cast<std::size_t>(code)];
+    char* const first = room(line.size + value_size + line_end.size());
+    std::memcpy(first, line.bytes, sizeof line.bytes);
+    return first + line.size;
 }
 
-void TagWriter::end_line()
+void TagWriter::end_tag(char* value_end)
 {
-    std::memcpy(room(line_end.size()), line_end.data(), line_end.size());
-    m_used += line_end.size();
-    ++m_lines;
+    value_end[0] = '\r';
+    value_end[1] = '\n';
+    m_used = static_cast<std::size_t>(value_end + 2 - m_buffer.get());
+    ++m_tags;
 }
 
 void TagWriter::append(std::string_view bytes)

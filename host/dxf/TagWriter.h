@@ -46,15 +46,20 @@ public:
     base::ErrorOr<void> finish();
 
     // Lines written so far, for messages that point into the file.
-    std::size_t line() const { return m_lines; }
+    std::size_t line() const { return m_tags * 2; }
 
 private:
-    // The longest number or group code line, with its line end.
-    static constexpr std::size_t max_number_line = 40;
+    // Room for the longest number a value line holds.
+    static constexpr std::size_t max_number = 32;
+    // Longer texts are copied in pieces, so that any length fits the buffer.
+    static constexpr std::size_t max_inline_text = 4096;
 
     bool check_finite(int code, double value);
-    void group_code(int code);
-    void end_line();
+    // Writes the group-code line with room for value_size bytes and a line end after it;
+    // returns where the value goes.
+    char* start_tag(int code, std::size_t value_size);
+    // Ends the value line at value_end.
+    void end_tag(char* value_end);
     void append(std::string_view bytes);
     void append_escaped(std::string_view bytes);
     char* room(std::size_t size);
@@ -65,7 +70,7 @@ private:
     base::CodePage& m_code_page;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_used { 0 };
-    std::size_t m_lines { 0 };
+    std::size_t m_tags { 0 };
     std::optional<base::Error> m_error;
 };
 
