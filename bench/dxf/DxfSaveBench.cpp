@@ -1,0 +1,259 @@
+// Saving a drawing of a million block references in one group, with texts: our writer against a
+// tight writer of the same entity and group bytes (std::to_chars, 4 MiB chunks), then reloading it.
+#include "host/db/BlockReference.h"
+#include "host/db/Database.h"
+#include "host/db/Line.h"
+#include "host/db/Text.h"
+#include "host/dxf/Loader.h"
+#include "host/dxf/Writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long reference_count = 1'000'000;
+constexpr long text_count = 2'000;
+
+template<typename T>
+T must(base::ErrorOr<T> result)
+{
+    if (result.is_error()) {
+        std::fprintf(stderr, "%s\n", result.error().message().c_str());
+        std::exit(1);
+    }
+    return result.release_value();
+}
+
+struct Drawing {
+    std::unique_ptr<db::Database> database;
+    db::Group* group;
+};
+
+Drawing build()
+{
+    auto database = db::Database::create_new();
+    db::BlockRecord& cross = *must(database->add_record(database->blocks(), std::make_unique<db::BlockRecord>("CoorNet")));
+    database->append(cross, std::make_unique<db::Line>(base::Point3 { -5, 0 }, base::Point3 { 5, 0 }));
+    database->append(cross, std::make_unique<db::Line>(base::Point3 { 0, -5 }, base::Point3 { 0, 5 }));
+    db::Group& group = *must(database->add_group("CoorNet"));
+    db::LayerRecord& layer = *must(database->add_record(database->layers(), std::make_unique<db::LayerRecord>("A1-B1")));
+    if (database->set_current_layer(layer).is_error())
+        std::exit(1);
+    db::BlockRecord& model = database->model_space();
+    group.reserve(reference_count);
+    for (long i = 0; i < reference_count; ++i)
+        group.append(database->append(model, std::make_unique<db::BlockReference>(cross, base::Point3 { double(i % 1000) * 100.5, double(i / 1000) * 100.25 })));
+    for (long i = 0; i < text_count; ++i)
+        database->append(model, std::make_unique<db::Text>(base::Point3 { double(i) * 100, -50 }, 2.5, "X=" + std::to_string(3500 + i)));
+    return { std::move(database), &group };
+}
+
+// The ceiling: the same INSERT, TEXT and GROUP tags appended by hand into a 4 MiB buffer.
+class TightWriter {
+public:
+    explicit TightWriter(char const* path)
+        : m_fd(::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+        , m_buffer(chunk + 4096)
+    {
+        if (m_fd < 0)
+            std::exit(1);
+    }
+    ~TightWriter()
+    {
+        flush();
+        ::fsync(m_fd);
+        ::close(m_fd);
+    }
+    std::size_t bytes() const { return m_written + m_used; }
+
+    void code(int value)
+    {
+        if (m_used > chunk)
+            flush();
+        char* cursor = m_buffer.data() + m_used;
+        if (value < 100)
+            *cursor++ = ' ';
+        if (value < 10)
+            *cursor++ = ' ';
+        cursor = std::to_chars(cursor, cursor + 8, value).ptr;
+        m_used = static_cast<std::size_t>(cursor - m_buffer.data());
+        end();
+    }
+    void text(int group, std::string_view value)
+    {
+        code(group);
+        std::memcpy(m_buffer.data() + m_used, value.data(), value.size());
+        m_used += value.size();
+        end();
+    }
+    void hex(int group, std::uint64_t value)
+    {
+        code(group);
+        char* const first = m_buffer.data() + m_used;
+        char* const last = std::to_chars(first, first + 20, value, 16).ptr;
+        for (char* c = first; c != last; ++c)
+            if (*c >= 'a')
+                *c = static_cast<char>(*c - 'a' + 'A');
+        m_used += static_cast<std::size_t>(last - first);
+        end();
+    }
+    void real(int group, double value)
+    {
+        code(group);
+        char* const first = m_buffer.data() + m_used;
+        char* last = std::to_chars(first, first + 30, value).ptr;
+        if (!std::memchr(first, '.', static_cast<std::size_t>(last - first))) {
+            *last++ = '.';
+            *last++ = '0';
+        }
+        m_used += static_cast<std::size_t>(last - first);
+        end();
+    }
+    void integer(int group, long value)
+    {
+        code(group);
+        char* const first = m_buffer.data() + m_used;
+        m_used += static_cast<std::size_t>(std::to_chars(first, first + 20, value).ptr - first);
+        end();
+    }
+
+private:
+    static constexpr std::size_t chunk = std::size_t { 4 } << 20;
+
+    void end()
+    {
+        m_buffer[m_used++] = '\r';
+        m_buffer[m_used++] = '\n';
+    }
+    void flush()
+    {
+        if (::write(m_fd, m_buffer.data(), m_used) != static_cast<ssize_t>(m_used))
+            std::exit(1);
+        m_written += m_used;
+        m_used = 0;
+    }
+
+    int m_fd;
+    std::vector<char> m_buffer;
+    std::size_t m_used { 0 };
+    std::size_t m_written { 0 };
+};
+
+void write_tight(Drawing const& drawing, char const* path, std::size_t& bytes)
+{
+    TightWriter out(path);
+    db::Database const& database = *drawing.database;
+    std::uint64_t const model = database.model_space().handle().value;
+    std::uint64_t const group = drawing.group->handle().value;
+    out.text(0, "SECTION");
+    out.text(2, "ENTITIES");
+    for (db::Entity const* entity : database.model_space().entities()) {
+        if (entity->type() == db::ObjectType::BlockReference) {
+            auto const& reference = static_cast<db::BlockReference const&>(*entity);
+            out.text(0, "INSERT");
+            out.hex(5, reference.handle().value);
+            out.text(102, "{ACAD_REACTORS");
+            out.hex(330, group);
+            out.text(102, "}");
+            out.hex(330, model);
+            out.text(100, "AcDbEntity");
+            out.text(8, reference.layer()->name());
+            out.text(100, "AcDbBlockReference");
+            out.text(2, reference.block().name());
+            out.real(10, reference.position.x);
+            out.real(20, reference.position.y);
+            out.real(30, reference.position.z);
+        } else {
+            auto const& text = static_cast<db::Text const&>(*entity);
+            out.text(0, "TEXT");
+            out.hex(5, text.handle().value);
+            out.hex(330, model);
+            out.text(100, "AcDbEntity");
+            out.text(8, text.layer()->name());
+            out.text(100, "AcDbText");
+            out.real(10, text.insertion.x);
+            out.real(20, text.insertion.y);
+            out.real(30, text.insertion.z);
+            out.real(40, text.height);
+            out.text(1, text.contents);
+            out.text(7, text.style->name());
+            out.text(100, "AcDbText");
+        }
+    }
+    out.text(0, "ENDSEC");
+    out.text(0, "GROUP");
+    out.hex(5, group);
+    out.text(102, "{ACAD_REACTORS");
+    out.hex(330, drawing.group->owner().value);
+    out.text(102, "}");
+    out.hex(330, drawing.group->owner().value);
+    out.text(100, "AcDbGroup");
+    out.text(300, "");
+    out.integer(70, 0);
+    out.integer(71, 1);
+    for (db::Entity const* member : drawing.group->members())
+        out.hex(340, member->handle().value);
+    bytes = out.bytes();
+}
+
+template<typename F>
+double seconds(F&& run)
+{
+    auto const start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}
+
+int main()
+{
+    Drawing const drawing = build();
+    auto const folder = std::filesystem::temp_directory_path();
+    std::string const ours = (folder / "tessora-save-bench.dxf").string();
+    std::string const tight = (folder / "tessora-save-bench-tight.dxf").string();
+    std::printf("drawing: %ld block references in one group, %ld texts, %zu objects\n", reference_count, text_count, drawing.database->object_count());
+
+    auto report = [](char const* what, double time, std::size_t bytes) {
+        std::printf("%-36s %7.3f s  %7.1f MB  %7.1f MB/s\n", what, time, double(bytes) / 1e6, double(bytes) / 1e6 / time);
+    };
+
+    std::size_t tight_bytes = 0;
+    double const tight_time = seconds([&] { write_tight(drawing, tight.c_str(), tight_bytes); });
+    base::ErrorOr<void> saved;
+    double const save_time = seconds([&] { saved = dxf::save_drawing(*drawing.database, ours); });
+    if (saved.is_error()) {
+        std::fprintf(stderr, "%s\n", saved.error().message().c_str());
+        return 1;
+    }
+    std::size_t const saved_bytes = std::filesystem::file_size(ours);
+    report("tight writer (entities and group)", tight_time, tight_bytes);
+    report("tessora dxf::save_drawing", save_time, saved_bytes);
+    std::printf("save against the tight writer: %.2f x its time per byte (target at most 1.5)\n",
+        (save_time / double(saved_bytes)) / (tight_time / double(tight_bytes)));
+
+    std::optional<base::ErrorOr<dxf::LoadResult>> loaded;
+    double const load_time = seconds([&] { loaded.emplace(dxf::load_file(ours)); });
+    if (loaded->is_error()) {
+        std::fprintf(stderr, "%s\n", loaded->error().message().c_str());
+        return 1;
+    }
+    report("tessora dxf::load_file (reload)", load_time, saved_bytes);
+    std::printf("objects after reload: %zu\n", loaded->value().database->object_count());
+    std::filesystem::remove(ours);
+    std::filesystem::remove(tight);
+    return 0;
+}
