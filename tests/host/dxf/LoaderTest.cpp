@@ -2,6 +2,8 @@
 // modelled kept, text decoded to UTF-8, and clear errors for files that are not DXF.
 #include "host/dxf/Loader.h"
 
+#include "host/dxf/Writer.h"
+
 #include "host/base/CodePage.h"
 #include "host/db/Arc.h"
 #include "host/db/BlockReference.h"
@@ -349,4 +351,22 @@ TEST(Loader, GivesHandlesToR12ObjectsWithoutThemAndKeepsPolylineVertices)
     EXPECT_EQ(std::ranges::distance(references[0]->block().entities()), 1);
     for (auto const& warning : result.warnings)
         ADD_FAILURE() << warning.message;
+}
+
+TEST(Loader, ReadsBackWhatTheWriterSavesOfEveryFixture)
+{
+    for (char const* name : { "release-AC1009.dxf", "release-AC1015.dxf", "release-AC1032.dxf", "binary-AC1032.dxf", "gbk-AC1015.dxf" }) {
+        LoadResult const first = load_fixture(name);
+        ASSERT_TRUE(first.database) << name;
+        auto saved = write_drawing_to_string(*first.database, first.classes);
+        ASSERT_FALSE(saved.is_error()) << saved.error().message();
+        auto second = load_text(saved.value(), std::string("saved ") + name);
+        ASSERT_FALSE(second.is_error()) << second.error().message();
+        expect_fixture_content(second.value(), name);
+        for (auto const& warning : second.value().warnings)
+            EXPECT_EQ(warning.code, AuditCode::UndecodableBytes) << warning.message;
+        if (std::string_view(name).starts_with("gbk")) {
+            EXPECT_NE(saved.value().find("raw\xFF!"), std::string::npos);
+        }
+    }
 }
