@@ -2,6 +2,8 @@
 // the pick button and docked control bars with their remembered placement.
 #include "host/editor/ScriptUser.h"
 #include "host/kit/DataExchange.h"
+#include "host/kit/DialogResources.h"
+#include "host/kit/ModalDialog.h"
 #include "host/kit/DialogDataStore.h"
 #include "host/kit/EditorHandOver.h"
 #include "host/kit/MainFrame.h"
@@ -11,6 +13,7 @@
 #include "host/win/ComboBox.h"
 #include "host/win/DeviceContext.h"
 #include "host/win/ModalLoop.h"
+#include "host/win/Static.h"
 #include "host/win/WindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -231,4 +234,44 @@ TEST(DataExchange, RadioGroupsChecksTextsAndListIndexesGoBothWays)
     auto missing = exchange_text(dialog, 999, length, Exchange::FromControls);
     ASSERT_TRUE(missing.is_error());
     EXPECT_EQ(missing.error().message(), "dialog 208 has no control 999");
+}
+
+TEST(ModalDialog, RunsTheCurrentModulesTemplateAndDestroysItsWindow)
+{
+    auto system = make_system();
+    int host = 0, module = 0;
+    rx::ResourceLocator resources(&host);
+    win::DialogTemplate t;
+    t.id = 203;
+    t.caption = "系统初始化";
+    t.rect = { 0, 0, 120, 60 };
+    t.items = { { 213, win::ControlKind::Static, "", { 4, 4, 40, 20 }, win::static_style::bitmap, 205 },
+        { 1, win::ControlKind::Button, "确定", { 10, 40, 40, 14 }, win::button_style::default_push | win::style::tab_stop, 0 } };
+    win::Dib const picture = pick_point_image(true);
+    add_dialog_template(resources, &module, t);
+    add_bitmap(resources, &module, 205, picture);
+    auto user = editor::ScriptUser::from_text("run.script", "@dialog 203\n@enter\n").release_value();
+    ModalServices const services { *system, resources, user, {} };
+
+    EXPECT_TRUE(ModalDialog::create(services, 203, nullptr).is_error()) << "the module's handle is not pushed";
+    {
+        rx::ResourceHandleScope scope(resources, &module);
+        auto modal = ModalDialog::create(services, 203, nullptr);
+        ASSERT_FALSE(modal.is_error()) << modal.error().message();
+        bool initialised = false;
+        modal.value().dialog().set_hook([&](win::Window& w, win::Message const& m) {
+            initialised |= m.id == win::msg::init_dialog;
+            return w.default_procedure(m);
+        });
+        auto result = modal.value().run();
+        ASSERT_FALSE(result.is_error()) << result.error().message();
+        EXPECT_EQ(result.value(), 1);
+        EXPECT_TRUE(initialised);
+        EXPECT_EQ(system->focus(), modal.value().dialog().child_by_id(1));
+        EXPECT_EQ(modal.value().dialog().child_by_id(213)->rect().size(), (win::IntSize { 16, 16 }));
+    }
+    EXPECT_TRUE(system->top_level_windows().empty());
+    auto missing = ModalDialog::create(services, 999, nullptr);
+    ASSERT_TRUE(missing.is_error());
+    EXPECT_NE(missing.error().message().find("dialog template 999"), std::string::npos);
 }
