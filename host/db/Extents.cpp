@@ -53,7 +53,7 @@ Box2 text_extents(Text const& text)
     Box2 box;
     if (text.contents.empty())
         return box;
-    for (base::Point2 corner : text_corners(place_text(text, estimated_advance(text.contents))))
+    for (base::Point2 corner : text_corners(place_text(text, estimated_advance(displayed_text(text.contents)))))
         box.add(corner);
     return box;
 }

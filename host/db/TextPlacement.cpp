@@ -1,7 +1,10 @@
 // Alignment offsets run along the baseline's direction, so a turned text keeps its alignment point.
 #include "host/db/TextPlacement.h"
 
+#include "host/base/AsciiCase.h"
 #include "host/db/Text.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -10,6 +13,17 @@ namespace db {
 namespace {
 
 constexpr double narrow_advance = 0.6;
+
+void append_utf8(std::string& text, char32_t code_point)
+{
+    if (code_point < 0x80) {
+        text += static_cast<char>(code_point);
+        return;
+    }
+    // %%nnn reaches at most 999, so two bytes always serve.
+    text += static_cast<char>(0xC0 | (code_point >> 6));
+    text += static_cast<char>(0x80 | (code_point & 0x3F));
+}
 constexpr char32_t first_wide_code_point = 0x1100;
 
 double horizontal_offset(TextHorizontal alignment, double length)
@@ -65,6 +79,48 @@ TextLine place_text(Text const& text, double advance)
     base::Vector2 const offset = base::Vector2 { horizontal_offset(text.horizontal, line.length), vertical_offset(text) }.rotated(line.angle);
     line.start = text.alignment_point.xy() + offset;
     return line;
+}
+
+std::string displayed_text(std::string_view contents)
+{
+    std::string shown;
+    shown.reserve(contents.size());
+    std::size_t i = 0;
+    while (i < contents.size()) {
+        if (contents.substr(i, 2) != "%%" || i + 2 >= contents.size()) {
+            shown += contents[i++];
+            continue;
+        }
+        char const code = base::ascii_lower(contents[i + 2]);
+        std::string_view const digits = contents.substr(i + 2, 3);
+        if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            append_utf8(shown, static_cast<char32_t>(std::stoi(std::string(digits))));
+            i += 5;
+            continue;
+        }
+        switch (code) {
+        case 'd':
+            shown += "°";
+            break;
+        case 'p':
+            shown += "±";
+            break;
+        case 'c':
+            shown += "⌀";
+            break;
+        case '%':
+            shown += '%';
+            break;
+        case 'u':
+        case 'o':
+            break;
+        default:
+            shown += contents.substr(i, 3);
+            break;
+        }
+        i += 3;
+    }
+    return shown;
 }
 
 double estimated_advance(std::string_view utf8)

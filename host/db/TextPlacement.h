@@ -5,6 +5,7 @@
 #include "host/db/Box2.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace db {
@@ -32,6 +33,11 @@ struct TextLine {
 // (both fall back to Left when the points coincide); every other alignment puts the named spot of
 // the text (Middle: the centre of its height) on the alignment point.
 TextLine place_text(Text const& text, double advance);
+
+// The characters a text shows: its control codes %%d (°), %%p (±), %%c (⌀), %%% (%) and %%nnn
+// (the character of that decimal code) replaced, the underline and overline toggles %%u and %%o
+// dropped, letters in any case. Anything else after %% stays as written.
+std::string displayed_text(std::string_view contents);
 
 // The advance a text's characters take without asking a font: a full em for East Asian
 // wide characters (code points from U+1100), 0.6 em for the others.

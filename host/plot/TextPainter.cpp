@@ -54,13 +54,15 @@ void TextPainter::draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text co
     if (text.contents.empty() || text.height <= 0)
         return;
     double const pixel_height = text.height * to_pixels.mean_scale();
+
+    std::string const shown = db::displayed_text(text.contents);
     if (pixel_height < greek_below_pixels) {
-        draw_greeked(canvas, to_pixels, text, rgb, pixel_height);
+        draw_greeked(canvas, to_pixels, text, shown, rgb, pixel_height);
         return;
     }
 
     use_family(family.empty() ? sans_family : family);
-    pango_layout_set_text(m_layout.get(), text.contents.data(), static_cast<int>(text.contents.size()));
+    pango_layout_set_text(m_layout.get(), shown.data(), static_cast<int>(shown.size()));
     PangoRectangle logical;
     pango_layout_get_extents(m_layout.get(), nullptr, &logical);
     double const advance = logical.width / double(PANGO_SCALE) / reference_em_pixels;
@@ -88,9 +90,9 @@ void TextPainter::draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text co
     cairo_restore(context);
 }
 
-void TextPainter::draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, Rgb rgb, double pixel_height)
+void TextPainter::draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, std::string_view shown, Rgb rgb, double pixel_height)
 {
-    db::TextLine const line = db::place_text(text, db::estimated_advance(text.contents));
+    db::TextLine const line = db::place_text(text, db::estimated_advance(shown));
     base::Vector2 const along = base::Vector2 { 1, 0 }.rotated(line.angle);
     base::Vector2 const up { -along.y, along.x };
     base::Point2 const middle_start = line.start + up * (line.height / 2);

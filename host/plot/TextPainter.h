@@ -28,7 +28,7 @@ public:
 
 private:
     explicit TextPainter(PangoLayoutPtr layout);
-    void draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, Rgb rgb, double pixel_height);
+    void draw_greeked(Canvas& canvas, db::Affine2 const& to_pixels, db::Text const& text, std::string_view shown, Rgb rgb, double pixel_height);
     void use_family(std::string_view family);
 
     PangoLayoutPtr m_layout;

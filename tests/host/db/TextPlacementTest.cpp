@@ -77,3 +77,22 @@ TEST(TextPlacement, EstimatedAdvanceCountsWideCharactersAsAFullEm)
     EXPECT_DOUBLE_EQ(db::estimated_advance("Y150"), 2.4);
     EXPECT_DOUBLE_EQ(db::estimated_advance("图框A"), 2.6);
 }
+
+TEST(TextPlacement, ControlCodesShowAsTheirCharacters)
+{
+    struct Case {
+        char const* contents;
+        char const* shown;
+    };
+    Case const cases[] = {
+        { "%%c100", "⌀100" },
+        { "30%%D %%p0.5", "30° ±0.5" },
+        { "%%uunder%%U %%o", "under " },
+        { "100%%%", "100%" },
+        { "%%176 %%065", "° A" },
+        { "50% and %%x stay", "50% and %%x stay" },
+        { "ends in %%", "ends in %%" },
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(db::displayed_text(c.contents), c.shown) << c.contents;
+}
