@@ -69,6 +69,7 @@ TEST_F(ProgramTest, ScriptDrivesAModuleThroughTheRealLoader)
         + "tkword\nn\n"
         + "tkword\n\n"
         + "tpoint\n'ttrans\n3,4\n"
+        + "tres\n"
         + "arx\n?\n"
         + "arx\nunload\nrx_probe.arx\n"
         + "arx\nunload\nrx_commands.arx\n"
@@ -83,6 +84,7 @@ TEST_F(ProgramTest, ScriptDrivesAModuleThroughTheRealLoader)
         "\n继续? [是(Y)/否(N)] <Y>: \n回答 <默认>",
         "透明命令",
         "点 3,4,0",
+        "\n命令: tres\n资源 rx_commands 205 (本模块)",
         "已加载的应用程序:\n  rx_probe.arx\n  rx_commands.arx",
         "cannot unload rx_probe.arx: the application is locked",
         "rx_commands.arx 已卸载。",

@@ -1,13 +1,17 @@
 // A module that registers commands through the facade, as the add-on does, for the program's tests.
 // Like the add-on, it registers nothing unless its helper (here rx_probe.arx) is loaded first.
+#include "host/sdk/AcApDocManager.h"
 #include "host/sdk/AcEdCommandStack.h"
 #include "host/sdk/AcEdInput.h"
 #include "host/sdk/AcRxDynamicLinker.h"
 #include "host/sdk/AcRxEntryPoint.h"
+#include "host/sdk/AcRxResources.h"
 
 namespace {
 
 constexpr char const* group = "RXTEST";
+constexpr char dialog_205[] = "rx_commands 205";
+void* g_instance = nullptr;
 
 void point_command()
 {
@@ -34,6 +38,16 @@ void transparent_command()
     acutPrintf("\n透明命令");
 }
 
+// Looks up dialog 205 with the module's handle pushed, as a dialog of the add-on is created.
+void resource_command()
+{
+    acDocManager->pushResourceHandle(g_instance);
+    void* holder = nullptr;
+    auto const* found = static_cast<char const*>(acrxFindResource(AcRxResourceKind::kDialog, 205, &holder));
+    acutPrintf("\n资源 %s%s", found ? found : "-", holder == g_instance ? " (本模块)" : "");
+    acDocManager->popResourceHandle();
+}
+
 void register_commands()
 {
     AcEdCommandStack* commands = acedRegCmds;
@@ -42,13 +56,21 @@ void register_commands()
     commands->addCommand(group, "TPOINT", "TPOINT", ACRX_CMD_MODAL, point_command);
     commands->addCommand(group, "TKWORD", "TKWORD", ACRX_CMD_MODAL, keyword_command);
     commands->addCommand(group, "TTRANS", "TTRANS", ACRX_CMD_TRANSPARENT, transparent_command);
+    commands->addCommand(group, "TRES", "TRES", ACRX_CMD_MODAL, resource_command);
 }
 
 }
 
 extern "C" {
 
-int tessoraProcessAttach(void*) { return 1; }
+int tessoraProcessAttach(void* instance)
+{
+    g_instance = instance;
+    acrxRegisterResource(instance, AcRxResourceKind::kDialog, 205, dialog_205);
+    acrxAddExtensionModule(instance);
+    return 1;
+}
+
 int tessoraProcessDetach(void*) { return 1; }
 
 AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId)

@@ -1,0 +1,22 @@
+// Module resources for the window framework's facade: what a module registers at process attach,
+// and the search that finds a dialog template, bitmap, icon or string by kind and id.
+//
+// Search order: the module whose handle is pushed on the document manager (the host when none
+// is), then the extension modules newest first, then the host. Data stays owned by the module
+// that registered it and goes with it when it is unloaded.
+#pragma once
+
+enum class AcRxResourceKind {
+    kDialog,
+    kBitmap,
+    kIcon,
+    kString,
+};
+
+// instance is the handle the module's process attach received. False when no host runs.
+bool acrxRegisterResource(void* instance, AcRxResourceKind kind, int id, void const* data);
+// Joins the module to the resource search (the framework's extension-module chain).
+bool acrxAddExtensionModule(void* instance);
+
+// The resource's data, or null; foundIn, when given, receives the instance that holds it.
+void const* acrxFindResource(AcRxResourceKind kind, int id, void** foundIn = nullptr);
