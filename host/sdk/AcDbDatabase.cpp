@@ -7,6 +7,10 @@
 #include "host/sdk/AdsName.h"
 #include "host/sdk/Internals.h"
 
+#include "host/dxf/Loader.h"
+
+#include <filesystem>
+
 using sdk::Internals;
 
 AcDbDatabase::AcDbDatabase()
@@ -29,6 +33,24 @@ AcDbDatabase::~AcDbDatabase()
     sdk::unregisterDatabase(m_serial);
     if (acdbHostApplicationServices()->workingDatabase() == this)
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+Acad::ErrorStatus AcDbDatabase::readDxfFile(char const* path)
+{
+    if (!m_owned || !m_open.empty() || !path)
+        return Acad::eInvalidInput;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return Acad::eFileNotFound;
+    auto loaded = dxf::load_file(path);
+    if (loaded.is_error())
+        return Acad::eFileAccessErr;
+    m_owned = std::move(loaded.value().database);
+    m_core = m_owned.get();
+    // Ads names of the drawing read before must not reach this one: it takes a new number.
+    sdk::unregisterDatabase(m_serial);
+    m_serial = sdk::registerDatabase(*this);
+    return Acad::eOk;
 }
 
 AcDbObjectId AcDbDatabase::clayer() const

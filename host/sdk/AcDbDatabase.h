@@ -29,6 +29,12 @@ public:
     AcDbDatabase(AcDbDatabase const&) = delete;
     AcDbDatabase& operator=(AcDbDatabase const&) = delete;
 
+    // Replaces this drawing by the one in the DXF file (any release, ASCII or binary), as a
+    // drawing is read before its blocks are copied elsewhere. Only a drawing of its own with
+    // nothing open may be replaced (eInvalidInput); eFileNotFound for a missing file,
+    // eFileAccessErr for one that cannot be read as a drawing (this drawing then stays as it was).
+    Acad::ErrorStatus readDxfFile(char const* path);
+
     AcDbObjectId clayer() const;
     // Refuses (eInvalidInput) an id that is not a live layer of this database, and a frozen layer.
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);
