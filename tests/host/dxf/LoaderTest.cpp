@@ -117,6 +117,12 @@ void expect_fixture_content(LoadResult const& result, std::string_view name)
     EXPECT_EQ(references[0]->scale.x, 2);
     EXPECT_NEAR(references[0]->rotation, 30 * degree, 1e-12);
     EXPECT_EQ(references[0]->block().entities().begin() == references[0]->block().entities().end(), false);
+    // The attribute and the SEQEND that ends it hang below their INSERT.
+    auto attributes = opaque_named(model, "ATTRIB");
+    ASSERT_EQ(attributes.size(), 1u);
+    EXPECT_EQ(attributes[0]->owner(), references[0]->handle());
+    EXPECT_TRUE(has_tag(attributes[0]->extras()->unmodelled, 1, "门-1"));
+    EXPECT_EQ(opaque_named(model, "SEQEND").size(), r12 ? 2u : 1u);
 
     if (r12) {
         // POLYLINE with its VERTEX and SEQEND records, the vertices hanging below the polyline.
@@ -125,7 +131,6 @@ void expect_fixture_content(LoadResult const& result, std::string_view name)
         auto vertices = opaque_named(model, "VERTEX");
         ASSERT_EQ(vertices.size(), 3u);
         EXPECT_EQ(vertices[0]->owner(), polylines[0]->handle());
-        EXPECT_EQ(opaque_named(model, "SEQEND").size(), 1u);
         return;
     }
 
@@ -135,12 +140,25 @@ void expect_fixture_content(LoadResult const& result, std::string_view name)
     ASSERT_EQ(polylines[0]->vertices.size(), 3u);
     EXPECT_EQ(polylines[0]->vertices[1].bulge, 0.5);
 
-    for (std::string_view type : { "MTEXT", "HATCH", "SPLINE" }) {
+    struct Kept {
+        std::string_view type;
+        std::string_view subclass;
+    };
+    for (auto [type, subclass] : { Kept { "MTEXT", "AcDbMText" }, Kept { "HATCH", "AcDbHatch" }, Kept { "SPLINE", "AcDbSpline" }, Kept { "DIMENSION", "AcDbAlignedDimension" } }) {
         auto found = opaque_named(model, type);
         ASSERT_EQ(found.size(), 1u) << type;
         ASSERT_NE(found[0]->extras(), nullptr);
-        EXPECT_TRUE(has_tag(found[0]->extras()->unmodelled, 100, std::string("AcDb") + (type == "MTEXT" ? "MText" : type == "HATCH" ? "Hatch" : "Spline")));
+        EXPECT_TRUE(has_tag(found[0]->extras()->unmodelled, 100, subclass)) << type;
     }
+    std::size_t layouts = 0;
+    for (db::DictionaryEntry const& entry : database.lookup_as<db::Dictionary>(database.named_objects(), "ACAD_LAYOUT")->entries()) {
+        auto* layout = dynamic_cast<db::OpaqueObject*>(database.find(entry.value));
+        ASSERT_NE(layout, nullptr) << entry.name;
+        EXPECT_EQ(layout->type_name(), "LAYOUT");
+        EXPECT_TRUE(has_tag(layout->extras()->unmodelled, 1, entry.name));
+        ++layouts;
+    }
+    EXPECT_EQ(layouts, 2u);
     EXPECT_TRUE(has_tag(opaque_named(model, "MTEXT")[0]->extras()->unmodelled, 1, "第一行\\P second line"));
     EXPECT_EQ(opaque_named(model, "HATCH")[0]->colour(), 2);
 
