@@ -26,11 +26,10 @@ base::ErrorOr<void> finish(db::Database const& database, DrawingTask const& task
 {
     if (task.save_to)
         TRY(dxf::save_drawing(database, *task.save_to));
-    plot::PlotOptions const plot_options {};
     if (task.png)
-        TRY(plot::plot_to_png(database, *task.png, plot_options));
+        TRY(plot::plot_to_png(database, *task.png, task.plot_options));
     if (task.svg)
-        TRY(plot::plot_to_svg(database, *task.svg, plot_options));
+        TRY(plot::plot_to_svg(database, *task.svg, task.plot_options));
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include "host/app/Host.h"
 #include "host/base/ErrorOr.h"
+#include "host/plot/PlotOptions.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ struct DrawingTask {
     std::optional<std::string> save_to;
     std::optional<std::string> png;
     std::optional<std::string> svg;
+    plot::PlotOptions plot_options {};
 };
 
 // Makes the user who answers this drawing's questions: a fresh script run, or the terminal.

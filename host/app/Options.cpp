@@ -72,6 +72,15 @@ base::ErrorOr<Options> parse_options(std::vector<std::string> const& arguments)
             inline_value = std::string(argument.substr(equals + 1));
             argument = argument.substr(0, equals);
         }
+        if (argument == "--plot-size") {
+            if (!inline_value && i + 1 >= arguments.size())
+                return usage("option --plot-size needs a value");
+            auto size = plot::parse_plot_size(inline_value ? *inline_value : arguments[++i]);
+            if (size.is_error())
+                return usage("--plot-size: " + size.error().message());
+            options.plot_size = size.value();
+            continue;
+        }
         bool known = false;
         for (auto const& option : value_options) {
             if (argument != option.long_name && !(option.short_name && argument == option.short_name))
@@ -117,6 +126,8 @@ std::string help_text()
            "      --transcript FILE also write the command-line transcript to FILE\n"
            "      --png FILE        plot the drawing to a PNG picture\n"
            "      --svg FILE        plot the drawing to an SVG picture\n"
+           "      --plot-size W[xH] size of the pictures in pixels (default 1600 wide); they show\n"
+           "                        the drawing's extents\n"
            "      --no-helper       load the add-on without its helper module KestArxBase.arx\n"
            "      --home DIR        configuration folder (registry and per-user store); default\n"
            "                        TESSORA_HOME, else ~/.config/tessora\n"

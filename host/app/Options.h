@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/base/ErrorOr.h"
+#include "host/plot/PlotOptions.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct Options {
     std::optional<std::string> transcript;
     std::optional<std::string> png;
     std::optional<std::string> svg;
+    plot::PlotSize plot_size {};
     std::optional<std::string> home;
     // Records the installation folder in the registry and exits.
     std::optional<std::string> install_path;

@@ -84,14 +84,19 @@ base::ErrorOr<UserFactory> script_factory(Options const& options)
 
 std::vector<DrawingTask> drawing_tasks(Options const& options)
 {
-    if (options.drawings.empty())
-        return { DrawingTask { .drawing = {}, .start_new = false, .save_to = options.output, .png = options.png, .svg = options.svg } };
+    // Without a DRAWING, one new drawing without a name.
+    auto const drawings = options.drawings.empty() ? std::vector<std::string> { "" } : options.drawings;
     std::vector<DrawingTask> tasks;
-    for (auto const& drawing : options.drawings) {
-        std::optional<std::string> save_to = options.output;
-        if (options.save || options.new_drawing)
-            save_to = drawing;
-        tasks.push_back({ drawing, options.new_drawing, save_to, options.png, options.svg });
+    for (auto const& drawing : drawings) {
+        bool const back_to_drawing = !drawing.empty() && (options.save || options.new_drawing);
+        tasks.push_back({
+            .drawing = drawing,
+            .start_new = options.new_drawing,
+            .save_to = back_to_drawing ? std::optional(drawing) : options.output,
+            .png = options.png,
+            .svg = options.svg,
+            .plot_options = { .size = options.plot_size, .window = std::nullopt },
+        });
     }
     return tasks;
 }

@@ -53,6 +53,7 @@ TEST_F(ProgramTest, HelpVersionAndUsageErrors)
         { { "-o", "x.dxf", "a.dxf", "b.dxf" }, "tessora-cad: --output, --png and --svg take one drawing; 2 were given\n" },
         { { "--save" }, "tessora-cad: --save needs a DRAWING to save back to\n" },
         { { "--help=yes" }, "tessora-cad: option --help takes no value\n" },
+        { { "--plot-size", "0x10" }, "tessora-cad: --plot-size: plot size \"0x10\"" },
     };
     for (auto const& test : cases) {
         auto const usage = run(test.arguments);
@@ -119,13 +120,24 @@ TEST_F(ProgramTest, FailingScriptLineStopsTheRunAndNothingIsSaved)
     EXPECT_FALSE(std::filesystem::exists(file("out.dxf")));
 }
 
-TEST_F(ProgramTest, ScriptFromStandardInputAndTheDrawingSavedAtomically)
+TEST_F(ProgramTest, ScriptFromStandardInputThenTheDrawingSavedAndPlotted)
 {
-    auto const result = run({ "--no-helper", "-o", file("out.dxf") }, "ucs\ns\nSITE_A\n");
+    auto const result = run({ "--no-helper", "-o", file("out.dxf"), "--png", file("out.png"), "--svg", file("out.svg"), "--plot-size", "200x100" },
+        "ucs\ns\nSITE_A\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(read_file(file("out.dxf")).find("SITE_A"), std::string::npos);
     auto const check = test_tools::ezdxf_check(file("out.dxf"));
     EXPECT_TRUE(check.clean()) << check.output;
+
+    std::string const png = read_file(file("out.png"));
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto const big_endian = [&](size_t at) {
+        return (uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) | uint8_t(png[at + 3]);
+    };
+    EXPECT_EQ(big_endian(16), 200u);
+    EXPECT_EQ(big_endian(20), 100u);
+    EXPECT_NE(read_file(file("out.svg")).find("<svg"), std::string::npos);
 }
 
 TEST_F(ProgramTest, SeveralDrawingsRunInOneSessionAndAFailingOneDoesNotStopTheOthers)
