@@ -128,6 +128,16 @@ std::optional<std::string_view> ObjectWriter::kept_value(int code) const
     return find(m_parts[m_current].marker + 1, m_parts[m_current].end);
 }
 
+void ObjectWriter::write_leading_except(std::span<int const> later_codes)
+{
+    auto const is_later = [&](int code) { return std::find(later_codes.begin(), later_codes.end(), code) != later_codes.end(); };
+    for (std::size_t i = 0; i < m_leading_end; ++i)
+        if (!is_later(m_unmodelled[i].code) && !is_derived(m_unmodelled[i].code))
+            tags().text(m_unmodelled[i].code, m_unmodelled[i].value);
+    m_leading_left = later_codes;
+    m_leading_split = true;
+}
+
 void ObjectWriter::write_current_part()
 {
     if (m_current != npos)
@@ -145,7 +155,12 @@ void ObjectWriter::write_range(std::size_t first, std::size_t last)
 void ObjectWriter::finish()
 {
     write_current_part();
-    write_range(0, m_leading_end);
+    for (std::size_t i = 0; i < m_leading_end; ++i) {
+        int const code = m_unmodelled[i].code;
+        bool const left = !m_leading_split || std::find(m_leading_left.begin(), m_leading_left.end(), code) != m_leading_left.end();
+        if (left && !is_derived(code))
+            tags().text(code, m_unmodelled[i].value);
+    }
     for (Part& part : m_parts) {
         if (!part.written)
             write_range(part.marker, part.end);

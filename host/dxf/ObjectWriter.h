@@ -59,6 +59,9 @@ public:
     void subclass(std::string_view marker);
     // Whether the kept tags came with subclass markers (files of R12 have none).
     bool kept_subclasses() const { return !m_parts.empty(); }
+    // Writes the tags kept before any marker whose codes are not among later_codes; those are
+    // left for the last subclass, as R12 types whose tags a later release splits in two need.
+    void write_leading_except(std::span<int const> later_codes);
     // Kept tags of this code are dropped: the writer derives the value itself.
     void derive(int code);
     // The first kept value of the code in the current subclass or before any marker.
@@ -88,6 +91,9 @@ private:
     std::size_t m_leading_end { 0 };
     // The part of the subclass being written; npos when it kept nothing.
     std::size_t m_current { npos };
+    // Set by write_leading_except: only these codes of the leading tags remain to be written.
+    std::span<int const> m_leading_left;
+    bool m_leading_split { false };
     std::array<int, 4> m_derived_codes {};
     std::size_t m_derived_count { 0 };
 

@@ -150,6 +150,13 @@ void write_r12_subclasses(ObjectWriter& out, std::string_view type)
             out.subclass("AcDbFaceRecord");
         else
             out.subclass((flags & 32) ? "AcDb3dPolylineVertex" : (flags & 64) ? "AcDbPolyFaceMeshVertex" : (flags & 16) ? "AcDbPolygonMeshVertex" : "AcDb2dVertex");
+    } else if (type == "ATTRIB" || type == "ATTDEF") {
+        // R12 keeps an attribute's tag, prompt, flags, field length and vertical alignment
+        // beside its text; a later release puts them in a subclass of their own.
+        static constexpr int attribute_codes[] = { 2, 3, 70, 73, 74 };
+        out.subclass("AcDbText");
+        out.write_leading_except(attribute_codes);
+        out.subclass(type == "ATTRIB" ? "AcDbAttribute" : "AcDbAttributeDefinition");
     } else if (type == "SOLID" || type == "TRACE") {
         out.subclass("AcDbTrace");
     } else if (type == "3DFACE") {

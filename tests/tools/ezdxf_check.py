@@ -186,15 +186,13 @@ def created_findings(doc, written):
             if handle in created and child.dxftype() in kinds:
                 kinds.remove(child.dxftype())
                 expected.add(handle)
-    # ezdxf gives every INSERT a closing SEQEND, also one without attributes, and when such an
-    # INSERT is followed by a POLYLINE it makes one more that nothing holds.
-    bare_inserts = [i for i in doc.entitydb.query("INSERT") if not i.attribs]
+    # ezdxf gives every INSERT a closing SEQEND, also one without attributes, and when an INSERT
+    # is followed by a POLYLINE it makes more that nothing holds (it does so with its own files).
     linked = {e.seqend.dxf.handle for e in doc.entitydb.values() if getattr(e, "seqend", None) is not None}
-    for insert in bare_inserts:
-        if insert.seqend is not None and insert.seqend.dxf.handle in created:
+    for insert in doc.entitydb.query("INSERT"):
+        if insert.seqend is not None and insert.seqend.dxf.handle in created and not insert.attribs:
             expected.add(insert.seqend.dxf.handle)
-    if bare_inserts:
-        expected |= {h for h, e in created.items() if e.dxftype() == "SEQEND" and h not in linked}
+    expected |= {h for h, e in created.items() if e.dxftype() == "SEQEND" and h not in linked}
     findings = []
     for handle, entity in created.items():
         if handle in expected:
