@@ -153,7 +153,8 @@ TEST(Font, FacesMapToInstalledCjkFamilies)
     EXPECT_EQ(sans.value()->family(), "WenQuanYi Zen Hei");
     EXPECT_EQ(family_for_face("SimSun"), "AR PL UMing CN");
     EXPECT_TRUE(Font::create({ "宋体", 0, 400, false, false }).is_error());
-    FontMetrics const& m = gui_font()->metrics();
+    auto const font = gui_font();
+    FontMetrics const& m = font->metrics();
     EXPECT_GE(m.average_char_width, 5);
     EXPECT_LE(m.average_char_width, 8);
     EXPECT_GE(m.height(), 12);
