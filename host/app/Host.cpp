@@ -10,17 +10,20 @@ namespace app {
 base::ErrorOr<std::unique_ptr<Host>> Host::create(rx::RuntimeFolders folders)
 {
     auto runtime = TRY(rx::Runtime::create(std::move(folders)));
-    std::unique_ptr<Host> host(new Host(std::move(runtime)));
+    auto windows = TRY(win::WindowSystem::create());
+    std::unique_ptr<Host> host(new Host(std::move(runtime), std::move(windows)));
     auto& editor = host->m_editor;
     TRY(rx::register_arx_command(editor.commands(), editor.command_line(), editor.input(), host->m_runtime->applications()));
     return host;
 }
 
-Host::Host(std::unique_ptr<rx::Runtime> runtime)
+Host::Host(std::unique_ptr<rx::Runtime> runtime, std::unique_ptr<win::WindowSystem> windows)
     : m_runtime(std::move(runtime))
     , m_runtime_services(*m_runtime)
     , m_editor(m_user, m_transcript)
     , m_editor_services(m_editor.commands(), m_editor.command_line(), m_editor.input())
+    , m_windows(std::move(windows))
+    , m_main_frame(m_windows->create_window<kit::MainFrame>(nullptr, "tessora-cad", m_runtime->user_store()))
     , m_document_listener(m_runtime->documents().add_listener({
           .current_changed = [this](rx::Document* document) { follow_current_document(document); },
           .closing = {},

@@ -5,6 +5,8 @@
 #include "host/editor/DrawingState.h"
 #include "host/editor/Editor.h"
 #include "host/editor/Transcript.h"
+#include "host/kit/MainFrame.h"
+#include "host/win/WindowSystem.h"
 #include "host/rx/Runtime.h"
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/RuntimeServices.h"
@@ -24,6 +26,9 @@ public:
 
     rx::Runtime& runtime() { return *m_runtime; }
     editor::Transcript& transcript() { return m_transcript; }
+    win::WindowSystem& windows() { return *m_windows; }
+    // The top-level window: parent of dialogs, holder of docked control bars.
+    kit::MainFrame& main_frame() { return m_main_frame; }
 
     // Loads an application by file name or path; a failure is a warning on standard error.
     void load_module(std::string_view name);
@@ -36,7 +41,7 @@ public:
     base::ErrorOr<void> run_commands(editor::User& user);
 
 private:
-    explicit Host(std::unique_ptr<rx::Runtime> runtime);
+    Host(std::unique_ptr<rx::Runtime> runtime, std::unique_ptr<win::WindowSystem> windows);
     void follow_current_document(rx::Document const* document);
 
     std::unique_ptr<rx::Runtime> m_runtime;
@@ -46,6 +51,8 @@ private:
     ForwardingUser m_user;
     editor::Editor m_editor;
     sdk::EditorServices m_editor_services;
+    std::unique_ptr<win::WindowSystem> m_windows;
+    kit::MainFrame& m_main_frame;
     int m_document_listener;
 };
 
