@@ -250,3 +250,45 @@ TEST(Writer, AFailedSaveSaysWhyAndLeavesTheOldFileAsItWas)
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "old drawing");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "a temporary file was left behind";
 }
+
+// The independent check must catch what ezdxf itself repairs or passes over in silence.
+TEST(EzdxfCheck, FindsWhatAFileLacksOrLinksWrongly)
+{
+    std::string const clean = written(*site_plan());
+    auto const tags = split_tags(clean);
+    auto const handle_after = [&](std::string const& type) {
+        auto const at = std::find(tags.begin(), tags.end(), std::pair<int, std::string>(0, type));
+        return at == tags.end() ? std::string() : (at + 1)->second;
+    };
+    std::string const group = handle_after("GROUP");
+    std::string const root = handle_after("DICTIONARY");
+    auto const seed = std::find(tags.begin(), tags.end(), std::pair<int, std::string>(9, "$HANDSEED"));
+    ASSERT_NE(seed, tags.end());
+    std::string const seed_tag = "$HANDSEED\r\n  5\r\n" + (seed + 1)->second + "\r\n";
+
+    struct Case {
+        char const* fault;
+        std::string from;
+        std::string to;
+        char const* finding;
+    };
+    Case const cases[] = {
+        { "a dimension style's handle in group 5", "DIMSTYLE\r\n105\r\n", "DIMSTYLE\r\n  5\r\n", "handle in group 5" },
+        { "a group member without its reactor", "102\r\n{ACAD_REACTORS\r\n330\r\n" + group + "\r\n102\r\n}\r\n", "", "without a reactor to it" },
+        { "the handle seed below a handle", seed_tag, "$HANDSEED\r\n  5\r\n1\r\n", "is not above the highest handle" },
+        { "no group dictionary", "  3\r\nACAD_GROUP\r\n", "  3\r\nNOT_GROUPS\r\n", "ezdxf created DICTIONARY" },
+        { "an object without its owner among its reactors", "102\r\n{ACAD_REACTORS\r\n330\r\n" + root + "\r\n102\r\n}\r\n", "", "is not among its reactors" },
+    };
+    TemporaryFolder folder;
+    for (auto const& c : cases) {
+        std::string broken = clean;
+        auto const at = broken.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.fault;
+        broken.replace(at, c.from.size(), c.to);
+        std::string const path = folder.file("broken.dxf");
+        std::ofstream(path, std::ios::binary) << broken;
+        auto const check = test_tools::ezdxf_check(path);
+        EXPECT_FALSE(check.clean()) << c.fault;
+        EXPECT_NE(check.output.find(c.finding), std::string::npos) << c.fault << ":\n" << check.output;
+    }
+}
