@@ -7,6 +7,7 @@
 #include "host/sdk/AdsName.h"
 #include "host/sdk/Internals.h"
 
+#include "host/db/BlockImport.h"
 #include "host/dxf/Loader.h"
 
 #include <filesystem>
@@ -50,6 +51,19 @@ Acad::ErrorStatus AcDbDatabase::readDxfFile(char const* path)
     // Ads names of the drawing read before must not reach this one: it takes a new number.
     sdk::unregisterDatabase(m_serial);
     m_serial = sdk::registerDatabase(*this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, char const* blockName, AcDbDatabase* source)
+{
+    if (!source || source == this || !blockName || !*blockName)
+        return Acad::eInvalidInput;
+    if (m_core->blocks().find(blockName))
+        return Acad::eDuplicateRecord;
+    auto block = db::import_as_block(*m_core, *source->m_core, blockName);
+    if (block.is_error())
+        return sdk::statusOf(block);
+    blockId = Internals::idOf(*this, block.value());
     return Acad::eOk;
 }
 

@@ -35,6 +35,11 @@ public:
     // eFileAccessErr for one that cannot be read as a drawing (this drawing then stays as it was).
     Acad::ErrorStatus readDxfFile(char const* path);
 
+    // A new block `blockName` holding copies of the source drawing's model space, with the layers,
+    // text styles and blocks they need (existing ones of the same name are used). eDuplicateRecord
+    // for a name the block table has, eInvalidInput for no source or this drawing itself.
+    Acad::ErrorStatus insert(AcDbObjectId& blockId, char const* blockName, AcDbDatabase* source);
+
     AcDbObjectId clayer() const;
     // Refuses (eInvalidInput) an id that is not a live layer of this database, and a frozen layer.
     Acad::ErrorStatus setClayer(AcDbObjectId layerId);

@@ -1,0 +1,157 @@
+// Drawing import: entities copied type by type, with their layers, styles and blocks mapped into the target.
+#include "host/db/BlockImport.h"
+
+#include "host/db/Arc.h"
+#include "host/db/BlockReference.h"
+#include "host/db/Circle.h"
+#include "host/db/Line.h"
+#include "host/db/LinetypeRecord.h"
+#include "host/db/LwPolyline.h"
+#include "host/db/OpaqueEntity.h"
+#include "host/db/PointEntity.h"
+#include "host/db/Text.h"
+#include "host/db/TextStyleRecord.h"
+
+#include <unordered_map>
+
+namespace db {
+
+namespace {
+
+class Importer {
+public:
+    explicit Importer(Database& target)
+        : m_target(target)
+    {
+    }
+
+    base::ErrorOr<BlockRecord*> copy_block(BlockRecord const& from, std::string const& name)
+    {
+        BlockRecord* const block = TRY(m_target.add_record(m_target.blocks(), std::make_unique<BlockRecord>(name)));
+        m_blocks.emplace(&from, block);
+        for (Entity const* entity : from.entities())
+            TRY(append_copy(*block, *entity));
+        return block;
+    }
+
+private:
+    base::ErrorOr<void> append_copy(BlockRecord& block, Entity const& entity)
+    {
+        std::unique_ptr<Entity> copy = TRY(copy_of(entity));
+        copy->set_linetype(entity.linetype() ? m_target.linetypes().find(entity.linetype()->name()) : nullptr);
+        TRY(copy->set_colour(entity.colour()));
+        TRY(copy->set_lineweight(entity.lineweight()));
+        if (Extras const* extras = entity.extras(); extras && !extras->unmodelled.empty())
+            copy->extras_for_update().unmodelled = extras->unmodelled;
+        m_target.set_layer(*copy, *TRY(layer_for(*entity.layer())));
+        m_target.append(block, std::move(copy));
+        return {};
+    }
+
+    base::ErrorOr<std::unique_ptr<Entity>> copy_of(Entity const& entity)
+    {
+        switch (entity.type()) {
+        case ObjectType::Line: {
+            auto const& line = static_cast<Line const&>(entity);
+            return std::unique_ptr<Entity>(std::make_unique<Line>(line.start, line.end));
+        }
+        case ObjectType::LwPolyline: {
+            auto const& polyline = static_cast<LwPolyline const&>(entity);
+            auto copy = std::make_unique<LwPolyline>(polyline.vertices, polyline.closed);
+            copy->constant_width = polyline.constant_width;
+            copy->elevation = polyline.elevation;
+            return std::unique_ptr<Entity>(std::move(copy));
+        }
+        case ObjectType::Text: {
+            auto const& text = static_cast<Text const&>(entity);
+            auto copy = std::make_unique<Text>(text.insertion, text.height, text.contents);
+            copy->alignment_point = text.alignment_point;
+            copy->rotation = text.rotation;
+            copy->width_factor = text.width_factor;
+            copy->oblique_angle = text.oblique_angle;
+            copy->horizontal = text.horizontal;
+            copy->vertical = text.vertical;
+            if (text.style)
+                copy->style = TRY(style_for(*text.style));
+            return std::unique_ptr<Entity>(std::move(copy));
+        }
+        case ObjectType::Circle: {
+            auto const& circle = static_cast<Circle const&>(entity);
+            return std::unique_ptr<Entity>(std::make_unique<Circle>(circle.centre, circle.radius));
+        }
+        case ObjectType::Arc: {
+            auto const& arc = static_cast<Arc const&>(entity);
+            return std::unique_ptr<Entity>(std::make_unique<Arc>(arc.centre, arc.radius, arc.start_angle, arc.end_angle));
+        }
+        case ObjectType::Point:
+            return std::unique_ptr<Entity>(std::make_unique<PointEntity>(static_cast<PointEntity const&>(entity).position));
+        case ObjectType::BlockReference: {
+            auto const& reference = static_cast<BlockReference const&>(entity);
+            auto copy = std::make_unique<BlockReference>(*TRY(block_for(reference.block())), reference.position);
+            copy->scale = reference.scale;
+            copy->rotation = reference.rotation;
+            return std::unique_ptr<Entity>(std::move(copy));
+        }
+        case ObjectType::OpaqueEntity:
+            return std::unique_ptr<Entity>(std::make_unique<OpaqueEntity>(static_cast<OpaqueEntity const&>(entity).type_name()));
+        default:
+            VERIFY_NOT_REACHED();
+        }
+    }
+
+    base::ErrorOr<LayerRecord*> layer_for(LayerRecord const& from)
+    {
+        if (LayerRecord* const existing = m_target.layers().find(from.name()))
+            return existing;
+        auto layer = std::make_unique<LayerRecord>(from.name());
+        TRY(layer->set_colour(from.colour()));
+        TRY(layer->set_lineweight(from.lineweight()));
+        layer->set_on(from.is_on());
+        layer->set_locked(from.is_locked());
+        layer->set_plotted(from.is_plotted());
+        if (from.linetype())
+            layer->set_linetype(m_target.linetypes().find(from.linetype()->name()));
+        LayerRecord* const added = TRY(m_target.add_record(m_target.layers(), std::move(layer)));
+        TRY(m_target.set_frozen(*added, from.is_frozen()));
+        return added;
+    }
+
+    base::ErrorOr<TextStyleRecord*> style_for(TextStyleRecord const& from)
+    {
+        if (TextStyleRecord* const existing = m_target.text_styles().find(from.name()))
+            return existing;
+        auto style = std::make_unique<TextStyleRecord>(from.name());
+        style->font_file = from.font_file;
+        style->big_font_file = from.big_font_file;
+        style->height = from.height;
+        style->width_factor = from.width_factor;
+        style->oblique_angle = from.oblique_angle;
+        style->last_height = from.last_height;
+        style->generation_flags = from.generation_flags;
+        return m_target.add_record(m_target.text_styles(), std::move(style));
+    }
+
+    base::ErrorOr<BlockRecord*> block_for(BlockRecord const& from)
+    {
+        if (auto const copied = m_blocks.find(&from); copied != m_blocks.end())
+            return copied->second;
+        if (BlockRecord* const existing = m_target.blocks().find(from.name()))
+            return existing;
+        return copy_block(from, from.name());
+    }
+
+    Database& m_target;
+    // Source blocks already copied (or being copied, which breaks a reference cycle).
+    std::unordered_map<BlockRecord const*, BlockRecord*> m_blocks;
+};
+
+}
+
+base::ErrorOr<BlockRecord*> import_as_block(Database& target, Database const& source, std::string const& name)
+{
+    if (target.blocks().find(name))
+        return base::Error::from_string("block \"" + name + "\" already exists");
+    return Importer(target).copy_block(source.model_space(), name);
+}
+
+}
