@@ -109,3 +109,19 @@ TEST(ApplicationManager, ApplicationThatRefusesUnloadStaysLoadedUntilExit)
     EXPECT_EQ(detached, newest_first);
     EXPECT_TRUE(manager.applications().empty());
 }
+
+TEST(ApplicationManager, ALibraryMappedByAnotherModuleIsNotLoadedUntilLoadedItself)
+{
+    // Other tests may have mapped the probe before; only what this test adds to its log counts.
+    std::string const earlier = probe_log("rx_probe.arx");
+    ApplicationManager manager(in_module_folder());
+    ASSERT_FALSE(manager.load("rx_links_probe.arx").is_error());
+    EXPECT_TRUE(manager.is_loaded("rx_links_probe.arx"));
+    EXPECT_FALSE(manager.is_loaded("rx_probe.arx")) << "mapped as a library, not loaded as an application";
+    EXPECT_EQ(probe_log("rx_probe.arx"), earlier) << "its entry points have not run";
+
+    auto loaded = manager.load("rx_probe.arx");
+    ASSERT_FALSE(loaded.is_error()) << loaded.error().message();
+    EXPECT_EQ(probe_log("rx_probe.arx"), earlier + "attach;message 1;");
+    EXPECT_EQ(manager.applications().size(), 2u);
+}
