@@ -4,6 +4,7 @@
 #include "host/sdk/Internals.h"
 
 #include "host/db/Entity.h"
+#include "host/db/Extents.h"
 #include "host/db/LayerRecord.h"
 
 using sdk::Internals;
@@ -82,4 +83,13 @@ Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight lineWeight, bool)
     return change([&] {
         return sdk::statusOf(coreEntity().set_lineweight(lineWeight));
     });
+}
+
+Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const
+{
+    db::Box2 const box = db::ExtentsCalculator {}.entity_extents(coreEntity());
+    if (box.is_empty())
+        return Acad::eInvalidExtents;
+    extents = AcDbExtents({ box.min.x, box.min.y, 0 }, { box.max.x, box.max.y, 0 });
+    return Acad::eOk;
 }

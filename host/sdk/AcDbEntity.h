@@ -1,6 +1,7 @@
 // Entities: what every drawn object shares (layer, colour index, line weight), and curves.
 #pragma once
 
+#include "host/sdk/AcDbExtents.h"
 #include "host/sdk/AcDbObject.h"
 #include "host/sdk/AcGePoint3d.h"
 
@@ -31,6 +32,11 @@ public:
     Acad::ErrorStatus setColorIndex(int colorIndex, bool doSubents = true);
     AcDb::LineWeight lineWeight() const;
     Acad::ErrorStatus setLineWeight(AcDb::LineWeight lineWeight, bool doSubents = true);
+
+    // The box around the entity in the coordinates of its block (world coordinates in model
+    // space), z 0; arcs and bulges by their true bounds, texts by their estimated advance.
+    // eInvalidExtents for an entity with no extent (an empty polyline, a type not modelled).
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
 protected:
     AcDbEntity() = default;

@@ -23,6 +23,7 @@ enum ErrorStatus {
     eCannotBeErasedByCaller,
     eInvalidIndex,
     eDegenerateGeometry,
+    eInvalidExtents,
     eFileNotFound,
     eFileAccessErr,
     eNoDatabase,

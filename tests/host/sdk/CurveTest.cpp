@@ -60,3 +60,12 @@ TEST(Curves, APolylineWithoutVerticesHasNoClosestPoint)
     EXPECT_EQ(empty.getClosestPointTo({ 1, 1, 0 }, onCurve), Acad::eDegenerateGeometry);
     EXPECT_EQ(empty.addVertexAt(1, { 0, 0 }), Acad::eInvalidIndex);
 }
+
+TEST(Curves, ExtentsFollowTheTrueBoundsOfBulges)
+{
+    AcDbExtents extents;
+    ASSERT_EQ(bulgedPolyline()->getGeomExtents(extents), Acad::eOk);
+    EXPECT_EQ(extents.minPoint(), AcGePoint3d(0, -5, 0));
+    EXPECT_EQ(extents.maxPoint(), AcGePoint3d(10, 10, 0));
+    EXPECT_EQ(AcDbPolyline {}.getGeomExtents(extents), Acad::eInvalidExtents);
+}
