@@ -3,7 +3,6 @@
 
 #include "host/base/AsciiCase.h"
 #include "host/editor/DrawingState.h"
-#include "host/editor/EntityFinder.h"
 
 namespace editor {
 
@@ -54,17 +53,12 @@ base::ErrorOr<void> CommandProcessor::run()
 
 void CommandProcessor::preselect(SelectionSpec const& spec)
 {
-    DrawingState* drawing = m_current_drawing();
-    if (!drawing) {
-        (void)m_line.reject("no drawing is open");
-        return;
-    }
-    auto chosen = EntityFinder(drawing->database(), drawing->ucs()).select(spec);
+    auto chosen = m_input.select_by(spec);
     if (chosen.is_error()) {
         (void)m_line.reject(chosen.error().message());
         return;
     }
-    drawing->pick_first() = chosen.release_value();
+    m_current_drawing()->pick_first() = chosen.release_value();
 }
 
 std::shared_ptr<Command const> CommandProcessor::find(std::string_view typed_name)

@@ -212,17 +212,24 @@ Input<PickedEntity> EditorInput::pick_entity(std::string_view prompt)
     }
 }
 
+base::ErrorOr<std::vector<db::Handle>> EditorInput::select_by(SelectionSpec const& spec) const
+{
+    DrawingState const* drawing = m_current_drawing();
+    if (!drawing)
+        return base::Error::from_string("no drawing is open");
+    return EntityFinder(drawing->database(), drawing->ucs()).select(spec);
+}
+
 Input<std::vector<db::Handle>> EditorInput::select(std::string_view prompt)
 {
     take_request();
-    if (auto offered = std::exchange(m_offered_pick_first, std::nullopt); offered && !offered->empty())
-        return normal(std::move(*offered));
+    if (auto offered = take_pick_first(); !offered.empty())
+        return normal(std::move(offered));
     while (true) {
         auto answer = m_line.ask(Question::Selection, prompt);
         if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
             return with_status<std::vector<db::Handle>>(InputStatus::Cancel);
-        DrawingState* drawing = m_current_drawing();
-        if (!drawing)
+        if (!m_current_drawing())
             return with_status<std::vector<db::Handle>>(InputStatus::Error);
         if (auto const* typed = std::get_if<TypedLine>(&answer.value())) {
             if (typed->text.empty())
@@ -231,7 +238,7 @@ Input<std::vector<db::Handle>> EditorInput::select(std::string_view prompt)
                 return with_status<std::vector<db::Handle>>(InputStatus::Cancel);
             continue;
         }
-        auto chosen = EntityFinder(drawing->database(), drawing->ucs()).select(std::get<Selecting>(answer.value()).spec);
+        auto chosen = select_by(std::get<Selecting>(answer.value()).spec);
         if (!chosen.is_error()) {
             m_line.print("\n找到 " + std::to_string(chosen.value().size()) + " 个");
             return normal(chosen.release_value());

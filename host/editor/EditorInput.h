@@ -4,10 +4,12 @@
 #include "host/db/Handle.h"
 #include "host/editor/CommandLine.h"
 #include "host/editor/KeywordList.h"
+#include "host/editor/SelectionSets.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -55,6 +57,9 @@ public:
     // The variables the requests read (PICKBOX) and set (ERRNO, LASTPOINT's drawing state).
     SysVars& variables() { return m_variables; }
 
+    // Selections a program keeps until it frees them.
+    SelectionSets& selection_sets() { return m_selection_sets; }
+
     // Control bits and keywords for the next request only.
     void init_get(int control, std::string_view keywords);
 
@@ -71,6 +76,12 @@ public:
     Input<PickedEntity> pick_entity(std::string_view prompt);
     // Entities in the order chosen, without duplicates; Enter alone is an empty selection.
     Input<std::vector<db::Handle>> select(std::string_view prompt);
+
+    // A selection made by code without asking (window, crossing, all, a layer, handles); fails
+    // when no drawing is open or the description names no entity or layer.
+    base::ErrorOr<std::vector<db::Handle>> select_by(SelectionSpec const& spec) const;
+    // The pick-first set offered to the running command, taken without asking; empty when none.
+    std::vector<db::Handle> take_pick_first() { return std::exchange(m_offered_pick_first, std::nullopt).value_or(std::vector<db::Handle> {}); }
 
     // The pick-first set, given to the next selection request instead of asking; cleared by it.
     void offer_pick_first(std::vector<db::Handle> entities) { m_offered_pick_first = std::move(entities); }
@@ -92,6 +103,7 @@ private:
     std::function<DrawingState*()> m_current_drawing;
     Request m_next_request;
     std::optional<std::vector<db::Handle>> m_offered_pick_first;
+    SelectionSets m_selection_sets;
 };
 
 }

@@ -1,8 +1,11 @@
 // The editor as modules see it: conversions, system variables, corners and host commands sent by code.
 #include "host/sdk/AcConversions.h"
+#include "host/sdk/AcDbDatabase.h"
+#include "host/sdk/AcDbHostApplicationServices.h"
 #include "host/sdk/AcEdCommand.h"
 #include "host/sdk/AcEdPicks.h"
 #include "host/sdk/AcEdSysVar.h"
+#include "host/sdk/AdsName.h"
 #include "host/sdk/EditorServices.h"
 #include "tests/host/editor/EditorSession.h"
 
@@ -12,15 +15,27 @@ using editor::testing::EditorSession;
 
 namespace {
 
-// An editor session published to the facade, as the program publishes its own.
+// An editor session published to the facade, its drawing the working database, as the program does.
 struct FacadeSession : EditorSession {
     explicit FacadeSession(std::string_view script, std::unique_ptr<db::Database> drawing = db::testing::DrawingBuilder {}.build())
         : EditorSession(script, std::move(drawing))
         , services(editor.commands(), editor.command_line(), editor.input())
+        , working(*database)
     {
+        acdbHostApplicationServices()->setWorkingDatabase(&working);
     }
+    ~FacadeSession() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+
     sdk::EditorServices services;
+    AcDbDatabase working;
 };
+
+std::uint64_t handle_of(ads_name const name)
+{
+    AcDbObjectId id;
+    EXPECT_EQ(acdbGetObjectId(id, name), Acad::eOk);
+    return id.handleValue();
+}
 
 std::string rtos(double value, int precision)
 {
@@ -118,4 +133,54 @@ TEST(EditorFacade, CommandsSentByCodeRunSynchronouslyAndQuietlyWithCmdechoZero)
     EXPECT_NEAR(session.state.view().twist, base::pi / 2, 1e-12);
     EXPECT_EQ(session.output.find("UCS"), std::string::npos) << session.output;
     EXPECT_NE(session.output.find("命令: ZOOM\n指定窗口的角点或 [范围(E)/窗口(W)]:W\n指定第一个角点:0,0\n指定对角点:10,20,0"), std::string::npos) << session.output;
+}
+
+TEST(EditorFacade, EntityPicksAndSelectionSetsNameEntitiesOfTheWorkingDatabase)
+{
+    db::testing::DrawingBuilder builder;
+    builder.layer("A").line({ 0, 0 }, { 10, 0 }).line({ 0, 5 }, { 10, 5 }).layer("B").circle({ 50, 50 }, 5);
+    std::vector<std::uint64_t> handles;
+    for (auto* entity : builder.database().model_space().all_entities())
+        handles.push_back(entity->handle().value);
+    auto const hex = [&](size_t i) { return db::Handle { handles[i] }.to_hex(); };
+    FacadeSession session("sets\n@pick 5,0.1\n@pick 30,30\n@select #" + hex(2) + " #" + hex(0) + "\n@select\n", builder.build());
+    session.command("SETS", 0, [&] {
+        ads_name entity, set;
+        ads_point point;
+        ASSERT_EQ(acedEntSel(nullptr, entity, point), RTNORM);
+        EXPECT_EQ(handle_of(entity), handles[0]);
+        EXPECT_DOUBLE_EQ(point[1], 0.1);
+        EXPECT_EQ(acedEntSel("\n再选:", entity, point), RTERROR);
+
+        ASSERT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, set), RTNORM);
+        std::int32_t length = 0;
+        ASSERT_EQ(acedSSLength(set, &length), RTNORM);
+        ASSERT_EQ(length, 2);
+        ASSERT_EQ(acedSSName(set, 0, entity), RTNORM);
+        EXPECT_EQ(handle_of(entity), handles[2]);
+        ASSERT_EQ(acedSSName(set, 1, entity), RTNORM);
+        EXPECT_EQ(handle_of(entity), handles[0]);
+        EXPECT_EQ(acedSSName(set, 2, entity), RTERROR);
+        EXPECT_EQ(acedSSFree(set), RTNORM);
+        EXPECT_EQ(acedSSLength(set, &length), RTERROR);
+        EXPECT_EQ(acedSSFree(set), RTERROR);
+
+        char const* const prompts[] { "\n选择实体:", "\n删除:" };
+        EXPECT_EQ(acedSSGet(":$", prompts, nullptr, nullptr, set), RTERROR);  // an empty selection
+
+        ResbufChain layer = acutNewRb(8);
+        layer->resval.rstring = "b";
+        ASSERT_EQ(acedSSGet("X", nullptr, nullptr, layer.get(), set), RTNORM);
+        ASSERT_EQ(acedSSName(set, 0, entity), RTNORM);
+        EXPECT_EQ(handle_of(entity), handles[2]);
+        ads_point const low { -1, -1, 0 }, high { 11, 6, 0 };
+        ASSERT_EQ(acedSSGet("W", low, high, nullptr, set), RTNORM);
+        ASSERT_EQ(acedSSLength(set, &length), RTNORM);
+        EXPECT_EQ(length, 2);
+        EXPECT_EQ(acedSSGet("Q", nullptr, nullptr, nullptr, set), RTERROR);
+        EXPECT_EQ(acedSSGet("I", nullptr, nullptr, nullptr, set), RTERROR);  // no pick-first set
+    });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_NE(session.output.find("\n选择对象: "), std::string::npos);
+    EXPECT_NE(session.output.find("\n选择实体:"), std::string::npos);
 }
