@@ -41,6 +41,21 @@ std::int64_t group_code_of(std::string_view text)
     return negative ? -value : value;
 }
 
+// Most lines are a few bytes long: a plain loop finds their end before a library call would
+// have started; longer lines go to memchr.
+char const* find_line_end(char const* text, std::size_t size)
+{
+    constexpr std::size_t short_line = 24;
+    std::size_t const head = std::min(size, short_line);
+    for (std::size_t i = 0; i < head; ++i) {
+        if (text[i] == '\n')
+            return text + i;
+    }
+    if (size == head)
+        return nullptr;
+    return static_cast<char const*>(std::memchr(text + head, '\n', size - head));
+}
+
 std::size_t max_value_length_for(int code)
 {
     return code == 1 || code == 3 || code == 1000 ? AsciiTagReader::max_long_text_length : AsciiTagReader::max_value_length;
@@ -66,7 +81,7 @@ std::string_view AsciiTagReader::take_line(std::size_t max_length)
     ++m_line;
     // One byte more than allowed for the "\r" of a CR LF line end.
     std::size_t const scan = std::min(m_rest.size(), max_length + 2);
-    auto const* end = static_cast<char const*>(std::memchr(m_rest.data(), '\n', scan));
+    auto const* end = find_line_end(m_rest.data(), scan);
     std::size_t length;
     std::size_t consumed;
     if (end) {

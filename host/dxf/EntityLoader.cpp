@@ -219,16 +219,15 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     };
     if (type == "INSERT") {
         if (Tag const* block_name_tag = find_tag(body, 2)) {
-            std::string const block_name = text(*block_name_tag);
             db::BlockRecord* inserted = m_last_inserted && block_name_tag->text == m_last_inserted_text
                 ? m_last_inserted
-                : TRY(block_named(*block_name_tag, block_name, is_r12()));
+                : TRY(block_named(*block_name_tag, text(*block_name_tag), is_r12()));
             if (inserted) {
                 m_last_inserted = inserted;
                 m_last_inserted_text = block_name_tag->text;
                 make(reference, std::make_unique<db::BlockReference>(*inserted, base::Point3 {}));
             } else {
-                warn(AuditCode::UndefinedBlock, *block_name_tag, "INSERT of block \"" + block_name + "\", which the drawing does not define; it is kept as it was read");
+                warn(AuditCode::UndefinedBlock, *block_name_tag, "INSERT of block \"" + text(*block_name_tag) + "\", which the drawing does not define; it is kept as it was read");
             }
         }
     } else if (type == "LINE") {
