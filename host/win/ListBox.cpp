@@ -24,30 +24,11 @@ void ListBox::set_check(int index, int state)
     }
 }
 
-void ListBox::user_select(int index)
+void ListBox::select_by_user(int index)
 {
-    if (!items().contains(index) || !is_enabled())
-        return;
-    system().set_focus(this);
     set_current_selection(index);
     if (notifies())
         notify_parent(notify::list_selection_change);
-}
-
-void ListBox::user_double_click(int index)
-{
-    user_select(index);
-    if (items().contains(index) && is_enabled() && notifies())
-        notify_parent(notify::list_double_click);
-}
-
-void ListBox::user_toggle_check(int index)
-{
-    if (!m_has_checks || !items().contains(index) || !is_enabled())
-        return;
-    user_select(index);
-    set_check(index, check(index) ? 0 : 1);
-    notify_parent(notify::check_list_check_change);
 }
 
 int ListBox::item_height() const
@@ -64,6 +45,57 @@ IntRect ListBox::item_rect(int index) const
     return { inside.left, top, inside.right - (bar ? scroll_bar_width : 0), top + item_height() };
 }
 
+IntRect ListBox::check_box_rect(int index) const
+{
+    IntRect const row = item_rect(index);
+    return IntRect::from_size({ row.left + 1, row.top + (row.height() - check_box_width) / 2 }, { check_box_width, check_box_width });
+}
+
+int ListBox::visible_rows() const { return std::max(1, client_rect().inflated(-2).height() / std::max(1, item_height())); }
+
+int ListBox::item_from_point(IntPoint p) const
+{
+    for (int i = m_top; i < items().count() && i < m_top + visible_rows(); ++i) {
+        if (item_rect(i).contains(p))
+            return i;
+    }
+    return ItemList::none;
+}
+
+void ListBox::scroll_into_view(int index)
+{
+    if (index < m_top)
+        m_top = index;
+    else if (index >= m_top + visible_rows())
+        m_top = index - visible_rows() + 1;
+    invalidate();
+}
+
+LResult ListBox::default_procedure(Message const& message)
+{
+    IntPoint const at { point_x(message.lparam), point_y(message.lparam) };
+    switch (message.id) {
+    case msg::left_button_down: {
+        system().set_focus(this);
+        int const index = item_from_point(at);
+        if (index == ItemList::none)
+            return 0;
+        select_by_user(index);
+        if (m_has_checks && check_box_rect(index).contains(at)) {
+            set_check(index, check(index) ? 0 : 1);
+            notify_parent(notify::check_list_check_change);
+        }
+        return 0;
+    }
+    case msg::left_button_double_click:
+        if (item_from_point(at) != ItemList::none && notifies())
+            notify_parent(notify::list_double_click);
+        return 0;
+    default:
+        return ListControl::default_procedure(message);
+    }
+}
+
 void ListBox::paint(DeviceContext& dc)
 {
     IntRect const inside = paint_field(dc, client_rect(), is_enabled());
@@ -74,7 +106,7 @@ void ListBox::paint(DeviceContext& dc)
         bool const selected = i == current_selection();
         IntRect text_rect = row;
         if (m_has_checks) {
-            paint_check_mark_box(dc, { row.left + 1, row.top + (row.height() - check_box_width) / 2 }, items().at(i).check, is_enabled());
+            paint_check_mark_box(dc, check_box_rect(i).top_left(), items().at(i).check, is_enabled());
             text_rect.left += check_box_width + 3;
         }
         if (selected)
@@ -86,8 +118,7 @@ void ListBox::paint(DeviceContext& dc)
             dc.draw_focus_rect(text_rect);
     }
     if (style() & style::vertical_scroll) {
-        int const visible_rows = inside.height() / std::max(1, item_height());
-        bool const overflows = items().count() > visible_rows;
+        bool const overflows = items().count() > visible_rows();
         if (overflows || (style() & list_style::disable_no_scroll))
             paint_vertical_scroll_bar(dc, { inside.right - scroll_bar_width, inside.top, inside.right, inside.bottom }, overflows);
     }

@@ -27,20 +27,28 @@ public:
     // Sets a state without notifying.
     void set_check(int index, int state);
 
-    // What a person's click on an entry does: select it and notify a selection change (with the notify style).
-    void user_select(int index);
-    void user_double_click(int index);
-    // A click on an entry's check box: the entry is selected and its check toggles, notifying a check change.
-    void user_toggle_check(int index);
-
     int item_height() const;
+    // In client coordinates, for the current scroll position.
     IntRect item_rect(int index) const;
+    // Where a click on the entry's check box lands.
+    IntRect check_box_rect(int index) const;
+    // The entry under a client point, or ItemList::none.
+    int item_from_point(IntPoint) const;
+    // Scrolls, as a person does before clicking an entry, so that the entry is in view.
+    void scroll_into_view(int index);
+
+    // A press on an entry selects it, notifying a selection change with the notify style; a press
+    // on an entry's check box also toggles the check and notifies a check change; a double click
+    // notifies a double click with the notify style.
+    LResult default_procedure(Message const&) override;
 
 protected:
     void paint(DeviceContext&) override;
 
 private:
     bool notifies() const { return style() & list_style::notify; }
+    int visible_rows() const;
+    void select_by_user(int index);
 
     int m_top { 0 };
     bool m_has_checks { false };

@@ -37,15 +37,24 @@ base::ErrorOr<Window*> shown_control(Dialog& dialog, int id)
     return control;
 }
 
-IntPoint center_on_screen(Window const& window) { return window.client_to_screen(window.client_rect().center()); }
-
-void click(Window& window)
+void click_at(Window& window, IntPoint client)
 {
-    IntPoint const at = center_on_screen(window);
+    IntPoint const at = window.client_to_screen(client);
     WindowSystem& system = window.system();
     system.move_mouse(at);
     system.press_left(at);
     system.release_left(at);
+}
+
+void click(Window& window) { click_at(window, window.client_rect().center()); }
+
+// A second click soon after the first: the window system reports the second press as a double click.
+void double_click_at(Window& window, IntPoint client)
+{
+    click_at(window, client);
+    IntPoint const at = window.client_to_screen(client);
+    window.system().double_click_left(at);
+    window.system().release_left(at);
 }
 
 void press_key(Dialog& dialog, WParam key)
@@ -98,11 +107,12 @@ base::ErrorOr<void> perform_action(Dialog& dialog, editor::DialogAction const& a
         return {};
     case Kind::DoubleClick:
         if (list) {
-            list->user_double_click(TRY(entry_of(dialog, action, list->items())));
+            int const entry = TRY(entry_of(dialog, action, list->items()));
+            list->scroll_into_view(entry);
+            double_click_at(*list, list->item_rect(entry).center());
             return {};
         }
-        control->system().move_mouse(center_on_screen(*control));
-        control->system().double_click_left(center_on_screen(*control));
+        double_click_at(*control, control->client_rect().center());
         return {};
     case Kind::SetText:
         if (auto* edit = dynamic_cast<Edit*>(control)) {
@@ -118,7 +128,12 @@ base::ErrorOr<void> perform_action(Dialog& dialog, editor::DialogAction const& a
     case Kind::ChooseText:
     case Kind::ChooseIndex:
         if (list) {
-            list->user_select(TRY(entry_of(dialog, action, list->items())));
+            int const entry = TRY(entry_of(dialog, action, list->items()));
+            list->scroll_into_view(entry);
+            // Away from the check box, which a click on the entry's text leaves alone.
+            IntRect const row = list->item_rect(entry);
+            int const x = list->has_checks() ? (list->check_box_rect(entry).right + row.right) / 2 : row.center().x;
+            click_at(*list, { x, row.center().y });
             return {};
         }
         if (combo) {
@@ -138,8 +153,10 @@ base::ErrorOr<void> perform_action(Dialog& dialog, editor::DialogAction const& a
         if (!list || !list->has_checks())
             return unfit(dialog, action.control_id, "the control is not a check list");
         int const entry = TRY(entry_of(dialog, action, list->items()));
-        if ((list->check(entry) != 0) != action.checked)
-            list->user_toggle_check(entry);
+        if ((list->check(entry) != 0) != action.checked) {
+            list->scroll_into_view(entry);
+            click_at(*list, list->check_box_rect(entry).center());
+        }
         return {};
     }
     default:

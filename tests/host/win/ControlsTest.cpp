@@ -177,15 +177,23 @@ TEST_F(Controls, ListBoxesNotifyOnlyWithTheNotifyStyleAndCheckListsToggle)
 {
     auto& quiet = make<ListBox>({ 0, 0, 100, 100 }, shown, 1);
     auto& loud = make<ListBox>({ 100, 0, 200, 100 }, shown | list_style::notify, 203);
+    auto entry = [](ListBox const& list, int i) { return list.client_to_screen(list.item_rect(i).center()); };
     for (ListBox* list : { &quiet, &loud }) {
         list->add_string("one");
         list->add_string("two");
-        list->user_select(1);
+        click_at(*system, entry(*list, 1));
+        EXPECT_EQ(list->current_selection(), 1);
         list->set_current_selection(0);
     }
     EXPECT_EQ(parent.take(), (std::vector<Notification> { { 203, notify::list_selection_change } }));
-    loud.user_double_click(0);
+    click_at(*system, entry(loud, 0));
+    system->double_click_left(entry(loud, 0));
+    dispatch_all(*system);
     EXPECT_EQ(parent.take(), (std::vector<Notification> { { 203, notify::list_selection_change }, { 203, notify::list_double_click } }));
+    // Below the last entry nothing is selected.
+    click_at(*system, loud.client_to_screen({ 50, 90 }));
+    EXPECT_EQ(loud.current_selection(), 0);
+    EXPECT_TRUE(parent.take().empty());
 
     auto& checks = make<ListBox>({ 0, 100, 100, 200 }, shown | list_style::notify | list_style::owner_draw_fixed | list_style::has_strings, 201);
     checks.enable_checks();
@@ -193,12 +201,27 @@ TEST_F(Controls, ListBoxesNotifyOnlyWithTheNotifyStyleAndCheckListsToggle)
     checks.add_string("墙");
     checks.set_check(0, 1);
     EXPECT_TRUE(parent.take().empty());
-    checks.user_toggle_check(1);
+    click_at(*system, checks.client_to_screen(checks.check_box_rect(1).center()));
     EXPECT_EQ(checks.check(1), 1);
     EXPECT_EQ(checks.current_selection(), 1);
     EXPECT_EQ(parent.take(), (std::vector<Notification> { { 201, notify::list_selection_change }, { 201, notify::check_list_check_change } }));
-    checks.user_select(0);
+    // A click on an entry's text selects it and leaves its check.
+    click_at(*system, checks.client_to_screen({ 60, checks.item_rect(0).center().y }));
     EXPECT_EQ(checks.check(0), 1);
+    EXPECT_EQ(checks.current_selection(), 0);
+}
+
+TEST_F(Controls, ListsScrollAnEntryIntoViewBeforeItIsClicked)
+{
+    auto& list = make<ListBox>({ 0, 0, 100, 60 }, shown | style::vertical_scroll, 203);
+    for (int i = 0; i < 20; ++i)
+        list.add_string("层" + std::to_string(i));
+    EXPECT_EQ(list.item_from_point(list.item_rect(15).center()), ItemList::none);
+    list.scroll_into_view(15);
+    EXPECT_EQ(list.item_from_point(list.item_rect(15).center()), 15);
+    EXPECT_TRUE(list.client_rect().contains(list.item_rect(15).center()));
+    list.scroll_into_view(2);
+    EXPECT_EQ(list.item_rect(2).top, 2);
 }
 
 TEST_F(Controls, LeaveTrackingPostsOneLeaveWhenThePointerGoes)

@@ -8,6 +8,7 @@
 #include "host/win/DeviceContext.h"
 #include "host/win/DrawItem.h"
 #include "host/win/Edit.h"
+#include "host/win/ListBox.h"
 #include "host/win/MessageBox.h"
 #include "host/win/ModalLoop.h"
 #include "host/win/Png.h"
@@ -327,4 +328,39 @@ TEST_F(DialogRun, PicturesAreWrittenWhenShownAndAfterEachAction)
         EXPECT_EQ(picture.value().size(), dialog->rect().size());
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "/004-dialog-208.png"));
+}
+
+TEST(DialogLists, ScriptedChoicesAndChecksArriveAsClicksOnTheEntries)
+{
+    auto system = make_system();
+    DialogTemplate t;
+    t.id = 202;
+    t.rect = { 0, 0, 200, 120 };
+    t.items = { { 203, ControlKind::ListBox, "", { 5, 5, 80, 40 }, list_style::notify | style::vertical_scroll, 0 },
+        { 201, ControlKind::ListBox, "", { 5, 50, 80, 60 }, list_style::notify | list_style::owner_draw_fixed | list_style::has_strings, 0 },
+        { 1, ControlKind::Button, "确定", { 100, 100, 40, 14 }, button_style::default_push, 0 } };
+    Dialog& dialog = *create_dialog(*system, t, nullptr, {}).release_value();
+    auto& records = *dynamic_cast<ListBox*>(dialog.child_by_id(203));
+    auto& layers = *dynamic_cast<ListBox*>(dialog.child_by_id(201));
+    layers.enable_checks();
+    for (int i = 0; i < 12; ++i)
+        records.add_string("记录" + std::to_string(i));
+    layers.add_string("0");
+    layers.add_string("墙");
+    std::vector<Notification> seen;
+    dialog.set_hook([&](Window& w, Message const& m) {
+        if (m.id == msg::command && command_control_id(m.wparam) != 1)
+            seen.push_back({ command_control_id(m.wparam), command_code(m.wparam) });
+        return w.default_procedure(m);
+    });
+    auto user = editor::ScriptUser::from_text("lists.script", "@choose 203 记录10\n@dblclick 203 记录2\n@check 201 墙 on\n@check 201 墙 on\n@choose 201 0\n@click 1\n").release_value();
+    auto result = run_modal(dialog, user, {});
+    ASSERT_FALSE(result.is_error()) << result.error().message();
+    EXPECT_EQ(records.current_selection(), 2);
+    EXPECT_EQ(layers.check(1), 1);
+    EXPECT_EQ(layers.check(0), 0);
+    EXPECT_EQ(layers.current_selection(), 0);
+    using namespace notify;
+    EXPECT_EQ(seen, (std::vector<Notification> { { 203, list_selection_change }, { 203, list_selection_change }, { 203, list_double_click },
+                        { 201, list_selection_change }, { 201, check_list_check_change }, { 201, list_selection_change } }));
 }
