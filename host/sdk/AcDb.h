@@ -56,4 +56,12 @@ enum TextVertMode {
     kTextTop = 3,
 };
 
+// Which curves intersectWith extends: straight pieces to whole lines, arcs to whole circles.
+enum Intersect {
+    kOnBothOperands = 0,
+    kExtendThis = 1,
+    kExtendArg = 2,
+    kExtendBoth = 3,
+};
+
 }

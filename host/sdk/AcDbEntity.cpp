@@ -3,6 +3,7 @@
 
 #include "host/sdk/Internals.h"
 
+#include "host/db/CurveIntersection.h"
 #include "host/db/Entity.h"
 #include "host/db/Extents.h"
 #include "host/db/LayerRecord.h"
@@ -91,5 +92,16 @@ Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents& extents) const
     if (box.is_empty())
         return Acad::eInvalidExtents;
     extents = AcDbExtents({ box.min.x, box.min.y, 0 }, { box.max.x, box.max.y, 0 });
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(AcDbEntity const* other, AcDb::Intersect type, AcGePoint3dArray& points) const
+{
+    if (!other)
+        return Acad::eInvalidInput;
+    bool const extendThis = type == AcDb::kExtendThis || type == AcDb::kExtendBoth;
+    bool const extendOther = type == AcDb::kExtendArg || type == AcDb::kExtendBoth;
+    for (base::Point2 const p : db::curve_intersections(db::curve_pieces(coreEntity()), extendThis, db::curve_pieces(other->coreEntity()), extendOther))
+        points.append(AcGePoint3d(p.x, p.y, 0));
     return Acad::eOk;
 }

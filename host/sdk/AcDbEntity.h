@@ -37,6 +37,10 @@ public:
     // space), z 0; arcs and bulges by their true bounds, texts by their estimated advance.
     // eInvalidExtents for an entity with no extent (an empty polyline, a type not modelled).
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+    // Appends the points where this entity and the other meet (z 0), each once, in the order
+    // this entity runs. Lines, light-weight polylines, arcs and circles meet; other entities
+    // meet nothing. eInvalidInput for no other entity.
+    Acad::ErrorStatus intersectWith(AcDbEntity const* other, AcDb::Intersect type, AcGePoint3dArray& points) const;
 
 protected:
     AcDbEntity() = default;

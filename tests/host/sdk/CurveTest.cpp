@@ -69,3 +69,37 @@ TEST(Curves, ExtentsFollowTheTrueBoundsOfBulges)
     EXPECT_EQ(extents.maxPoint(), AcGePoint3d(10, 10, 0));
     EXPECT_EQ(AcDbPolyline {}.getGeomExtents(extents), Acad::eInvalidExtents);
 }
+
+TEST(Curves, IntersectionsStayOnBothCurvesUnlessExtended)
+{
+    double const pi = 3.14159265358979323846;
+    AcDbLine const across(AcGePoint3d(-10, -2, 0), AcGePoint3d(20, -2, 0));
+    AcDbLine const upright(AcGePoint3d(3, 1, 0), AcGePoint3d(3, 5, 0));
+    AcDbLine const crossing(AcGePoint3d(-10, 2, 0), AcGePoint3d(20, 2, 0));
+    AcDbCircle const circle(AcGePoint3d(0, 0, 0), 5);
+    AcDbArc const upperHalf(AcGePoint3d(0, 0, 0), 5, 0, pi);
+    struct Case {
+        std::string what;
+        AcDbEntity const* first;
+        AcDbEntity const* second;
+        AcDb::Intersect type;
+        AcGePoint3dArray expected;
+    };
+    std::unique_ptr<AcDbCurve> const polyline = bulgedPolyline();
+    double const x = std::sqrt(21.0);
+    Case const cases[] = {
+        { "a line through the bulge", &across, polyline.get(), AcDb::kOnBothOperands, { { 5 - x, -2, 0 }, { 5 + x, -2, 0 } } },
+        { "lines that do not reach each other", &upright, &across, AcDb::kOnBothOperands, {} },
+        { "the same, extended", &upright, &across, AcDb::kExtendThis, { { 3, -2, 0 } } },
+        { "a line through a circle", &crossing, &circle, AcDb::kOnBothOperands, { { -x, 2, 0 }, { x, 2, 0 } } },
+        { "a line below a half circle", &across, &upperHalf, AcDb::kOnBothOperands, {} },
+        { "the same, the arc extended", &across, &upperHalf, AcDb::kExtendArg, { { -x, -2, 0 }, { x, -2, 0 } } },
+    };
+    for (Case const& c : cases) {
+        AcGePoint3dArray points;
+        ASSERT_EQ(c.first->intersectWith(c.second, c.type, points), Acad::eOk) << c.what;
+        ASSERT_EQ(points.length(), c.expected.length()) << c.what;
+        for (int i = 0; i < points.length(); ++i)
+            EXPECT_TRUE(points[i].isEqualTo(c.expected[i], 1e-9)) << c.what << " point " << i;
+    }
+}
