@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using db::testing::DrawingBuilder;
 
 namespace {
@@ -140,4 +143,34 @@ TEST(Xrecord, ABadChainChangesNothing)
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->resval.rint, 1);
     EXPECT_FALSE(kept->rbnext);
+}
+
+TEST(Xrecord, EntriesListInOrderAndAnErasedRecordLeavesItsDictionary)
+{
+    DrawingBuilder builder;
+    SdkDrawing drawing(builder);
+    ResbufChain state = acutBuildList(1, "0", 70, 0, 0);
+    for (char const* name : { "plan", "全部", "Sections" })
+        ASSERT_EQ(storeRecord(drawing.database(), "层显示记忆", name, state.get()), Acad::eOk);
+
+    AcDbObjectPointer<AcDbDictionary> root;
+    drawing.database().getNamedObjectsDictionary(root, AcDb::kForRead);
+    AcDbObjectPointer<AcDbDictionary> states;
+    ASSERT_EQ(root->getAt("层显示记忆", states, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId erasedId;
+    ASSERT_EQ(states->getAt("全部", erasedId), Acad::eOk);
+    {
+        AcDbObjectPointer<AcDbXrecord> erased(erasedId, AcDb::kForWrite);
+        ASSERT_EQ(erased->erase(), Acad::eOk);
+    }
+    EXPECT_FALSE(states->has("全部"));
+    EXPECT_FALSE(states->has(erasedId));
+
+    std::unique_ptr<AcDbDictionaryIterator> iterator;
+    ASSERT_EQ(states->newIterator(iterator), Acad::eOk);
+    std::vector<std::string> names;
+    for (; !iterator->done(); iterator->next())
+        names.push_back(iterator->name());
+    EXPECT_EQ(names, (std::vector<std::string> { "plan", "Sections" }));
+    EXPECT_EQ(states->numEntries(), 2u);
 }
