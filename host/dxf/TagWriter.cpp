@@ -134,6 +134,8 @@ void TagWriter::point(int code, base::Point3 const& point)
     real(code + 20, point.z);
 }
 
+void TagWriter::point(int code, base::Vector3 const& vector) { point(code, base::Point3 { vector.x, vector.y, vector.z }); }
+
 void TagWriter::point(int code, base::Point2 const& point)
 {
     real(code, point.x);

@@ -41,6 +41,7 @@ public:
     // code, code + 10 and code + 20 for x, y and z.
     void point(int code, base::Point3 const& point);
     void point(int code, base::Point2 const& point);
+    void point(int code, base::Vector3 const& vector);
 
     // Flushes what is buffered; the first failure of the whole write, if any.
     base::ErrorOr<void> finish();

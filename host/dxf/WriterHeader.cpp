@@ -37,9 +37,6 @@ constexpr ClassRecord standard_classes[] = {
     { "LAYOUT", "AcDbLayout" },
 };
 
-void write_point(TagWriter& tags, base::Point3 point) { tags.point(10, point); }
-void write_vector(TagWriter& tags, base::Vector3 vector) { tags.point(10, base::Point3 { vector.x, vector.y, vector.z }); }
-
 }
 
 Section::Section(TagWriter& tags, std::string_view name)
@@ -65,9 +62,9 @@ void write_header_section(WriterContext& context)
     variable("$DWGCODEPAGE");
     tags.text(3, "ANSI_936");
     variable("$EXTMIN");
-    write_point(tags, header.extents_min);
+    tags.point(10, header.extents_min);
     variable("$EXTMAX");
-    write_point(tags, header.extents_max);
+    tags.point(10, header.extents_max);
     variable("$CLAYER");
     tags.text(8, context.database.current_layer().name());
     variable("$TEXTSTYLE");
@@ -83,11 +80,11 @@ void write_header_section(WriterContext& context)
     variable("$UCSNAME");
     tags.text(2, header.ucs.name);
     variable("$UCSORG");
-    write_point(tags, header.ucs.frame.origin);
+    tags.point(10, header.ucs.frame.origin);
     variable("$UCSXDIR");
-    write_vector(tags, header.ucs.frame.x_axis);
+    tags.point(10, header.ucs.frame.x_axis);
     variable("$UCSYDIR");
-    write_vector(tags, header.ucs.frame.y_axis);
+    tags.point(10, header.ucs.frame.y_axis);
 
     for (auto const& kept : header.others) {
         if (is_written_variable(kept.name))

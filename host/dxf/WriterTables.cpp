@@ -36,8 +36,6 @@ std::string_view record_subclass(db::TableKind kind)
     VERIFY_NOT_REACHED();
 }
 
-void write_vector(TagWriter& tags, int code, base::Vector3 vector) { tags.point(code, base::Point3 { vector.x, vector.y, vector.z }); }
-
 void write_linetype(ObjectWriter& out, db::LinetypeRecord const& linetype)
 {
     TagWriter& tags = out.tags();
@@ -82,7 +80,7 @@ void write_view(ObjectWriter& out, db::ViewRecord const& view)
     tags.real(40, view.height);
     tags.point(10, view.centre);
     tags.real(41, view.width);
-    write_vector(tags, 11, view.direction);
+    tags.point(11, view.direction);
     tags.point(12, view.target);
     tags.real(42, view.lens_length);
     tags.real(43, view.front_clip);
@@ -95,8 +93,8 @@ void write_ucs(ObjectWriter& out, db::UcsRecord const& ucs)
 {
     TagWriter& tags = out.tags();
     tags.point(10, ucs.frame.origin);
-    write_vector(tags, 11, ucs.frame.x_axis);
-    write_vector(tags, 12, ucs.frame.y_axis);
+    tags.point(11, ucs.frame.x_axis);
+    tags.point(12, ucs.frame.y_axis);
 }
 
 void write_block_record(WriterContext& context, ObjectWriter& out, db::BlockRecord const& block)
