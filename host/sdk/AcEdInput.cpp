@@ -4,6 +4,7 @@
 #include "host/editor/CommandLine.h"
 #include "host/editor/EditorInput.h"
 #include "host/sdk/EditorServices.h"
+#include "host/sdk/InputStatusCode.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -13,23 +14,6 @@
 #include <string>
 
 namespace {
-
-int result_code(editor::InputStatus status)
-{
-    switch (status) {
-    case editor::InputStatus::Normal:
-        return RTNORM;
-    case editor::InputStatus::None:
-        return RTNONE;
-    case editor::InputStatus::Keyword:
-        return RTKWORD;
-    case editor::InputStatus::Error:
-        return RTERROR;
-    case editor::InputStatus::Cancel:
-        return RTCAN;
-    }
-    return RTERROR;
-}
 
 void copy_text(std::string const& text, char* result, std::size_t size)
 {
@@ -85,7 +69,7 @@ int acedGetPoint(ads_point const basePoint, char const* prompt, ads_point result
         result[2] = input.value.z;
     }
     services->last_keyword = input.keyword;
-    return result_code(input.status);
+    return sdk::input_status_code(input.status);
 }
 
 int acedGetKword(char const* prompt, char* result, std::size_t resultSize)
@@ -95,7 +79,7 @@ int acedGetKword(char const* prompt, char* result, std::size_t resultSize)
         return RTERROR;
     auto const input = services->input().get_keyword(prompt ? prompt : "");
     copy_text(input.status == editor::InputStatus::Normal ? input.value : std::string(), result, resultSize);
-    return result_code(input.status);
+    return sdk::input_status_code(input.status);
 }
 
 int acedGetInput(char* result, std::size_t resultSize)

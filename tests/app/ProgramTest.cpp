@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace app_test;
@@ -97,6 +98,26 @@ TEST_F(ProgramTest, ScriptDrivesAModuleThroughTheRealLoader)
         ASSERT_NE(found, std::string::npos) << part << "\nafter offset " << at << " in:\n" << transcript;
         at = found + std::string(part).size();
     }
+}
+
+TEST_F(ProgramTest, SelectionsAndThePickFirstSetReachTheModule)
+{
+    char const* source = std::getenv("TESSORA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "the tests run with TESSORA_SOURCE_DIR set";
+    std::filesystem::copy_file(std::string(source) + "/tests/fixtures/dxf/release-AC1015.dxf", file("drawing.dxf"));
+    std::string const commands = std::string(load_test_modules)
+        + "tselect\n@select all\n"
+        + "@preselect all\ntpickfirst\n"
+        + "tpickfirst\n";
+    auto const result = run({ "--no-helper", "-s", script("select.scr", commands), file("drawing.dxf") });
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string const selected = "\n选择集 ";
+    size_t const at = result.out.find(selected);
+    ASSERT_NE(at, std::string::npos) << result.out;
+    std::string const count = result.out.substr(at + selected.size(), result.out.find(' ', at + selected.size()) - at - selected.size());
+    EXPECT_NE(count, "0");
+    EXPECT_NE(result.out.find("\n命令: tpickfirst\n先选集 " + count + " (5100)"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n命令: tpickfirst\n先选集 0 (-5001)"), std::string::npos) << "the set is handed over once";
 }
 
 TEST_F(ProgramTest, HelperLoadedLaterDoesNotRegisterTheModulesCommands)

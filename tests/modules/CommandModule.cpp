@@ -3,6 +3,7 @@
 #include "host/sdk/AcApDocManager.h"
 #include "host/sdk/AcEdCommandStack.h"
 #include "host/sdk/AcEdInput.h"
+#include "host/sdk/AcEdPicks.h"
 #include "host/sdk/AcRxDynamicLinker.h"
 #include "host/sdk/AcRxEntryPoint.h"
 #include "host/sdk/AcRxResources.h"
@@ -38,6 +39,22 @@ void transparent_command()
     acutPrintf("\n透明命令");
 }
 
+// How many entities a selection of the mode gives; the pick-first set is mode "I".
+void print_selection(char const* title, char const* mode)
+{
+    ads_name set;
+    int const result = acedSSGet(mode, nullptr, nullptr, nullptr, set);
+    std::int32_t length = 0;
+    if (result == RTNORM) {
+        acedSSLength(set, &length);
+        acedSSFree(set);
+    }
+    acutPrintf("\n%s %d (%d)", title, static_cast<int>(length), result);
+}
+
+void selection_command() { print_selection("选择集", nullptr); }
+void pick_first_command() { print_selection("先选集", "I"); }
+
 // Looks up dialog 205 with the module's handle pushed, as a dialog of the add-on is created.
 void resource_command()
 {
@@ -57,6 +74,8 @@ void register_commands()
     commands->addCommand(group, "TKWORD", "TKWORD", ACRX_CMD_MODAL, keyword_command);
     commands->addCommand(group, "TTRANS", "TTRANS", ACRX_CMD_TRANSPARENT, transparent_command);
     commands->addCommand(group, "TRES", "TRES", ACRX_CMD_MODAL, resource_command);
+    commands->addCommand(group, "TSELECT", "TSELECT", ACRX_CMD_MODAL, selection_command);
+    commands->addCommand(group, "TPICKFIRST", "TPICKFIRST", ACRX_CMD_USEPICKSET, pick_first_command);
 }
 
 }
