@@ -52,6 +52,12 @@ TEST_F(Controls, ButtonClicksOnceOnReleaseOverItAndNeverByCode)
     dispatch_all(*system);
     EXPECT_TRUE(parent.take().empty());
 
+    // State changes ask for a repaint, which the next picture takes.
+    button.mark_painted();
+    button.set_pushed(true);
+    EXPECT_TRUE(button.needs_paint());
+    button.set_pushed(false);
+
     button.set_check(1);
     button.enable(false);
     button.click();
