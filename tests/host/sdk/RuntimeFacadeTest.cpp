@@ -2,6 +2,7 @@
 #include "host/db/Database.h"
 #include "host/rx/ApplicationManager.h"
 #include "host/rx/Runtime.h"
+#include "host/sdk/AcDbHostApplicationServices.h"
 #include "host/sdk/AcRxDynamicLinker.h"
 #include "host/sdk/HostFiles.h"
 #include "host/sdk/HostRegistry.h"
@@ -79,8 +80,11 @@ TEST(RuntimeFacade, DocumentManagerLocksSwitchesAndPushesResourceHandles)
 
         runtime->documents().open(db::Database::create_new(), "second.dxf");
         EXPECT_STREQ(documents->curDocument()->fileName(), "second.dxf");
+        AcDbDatabase* const second_database = documents->curDocument()->database();
+        EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), second_database);
         EXPECT_EQ(documents->setCurDocument(current, AcAp::kNone, false), Acad::eOk);
         EXPECT_EQ(&documents->curDocument()->coreDocument(), &first);
+        EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), current->database()) << "the working database follows";
         EXPECT_FALSE(first.is_locked());
         EXPECT_EQ(documents->documentCount(), 2);
 
@@ -93,6 +97,7 @@ TEST(RuntimeFacade, DocumentManagerLocksSwitchesAndPushesResourceHandles)
     }
     EXPECT_EQ(acDocManagerPtr(), nullptr);
     EXPECT_EQ(acrxDynamicLinker, nullptr);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
 }
 
 TEST(RuntimeFacade, RegistryAndFilesGoThroughTheRunningHost)
