@@ -8,12 +8,19 @@ void CommandLine::queue_typed(std::string_view text)
     size_t start = 0;
     for (size_t at = 0; at < text.size(); ++at) {
         if (text[at] == ' ' || text[at] == '\n') {
-            m_queue.push_back({ std::string(text.substr(start, at - start)), false });
+            m_waiting_typed.emplace_back(text.substr(start, at - start));
             start = at + 1;
         }
     }
     if (start < text.size())
-        m_queue.push_back({ std::string(text.substr(start)), false });
+        m_waiting_typed.emplace_back(text.substr(start));
+}
+
+void CommandLine::release_typed()
+{
+    for (auto& text : m_waiting_typed)
+        m_queue.push_back({ std::move(text), false });
+    m_waiting_typed.clear();
 }
 
 void CommandLine::push_code_answers(std::vector<std::string> answers)

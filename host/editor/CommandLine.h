@@ -24,9 +24,12 @@ public:
     Transcript& transcript() { return m_transcript; }
     void print(std::string_view text) { m_transcript.print(text); }
 
-    // Text typed by the program on the user's behalf (a panel button): split at blanks and line
-    // feeds, each piece ended with Enter, answered before the user is asked again.
+    // Text typed by the program on the user's behalf (a panel button, a command's request): split
+    // at blanks and line feeds, each piece ended with Enter. It waits until the command line is
+    // next idle, so a command that queues it finishes first, and then comes before the user.
     void queue_typed(std::string_view text);
+    // Makes the waiting typed text the next answers; the command processor calls it when idle.
+    void release_typed();
     // Answers sent by code for a host command it runs (acedCommand), ahead of everything queued.
     // They are echoed, with their prompts, only while code_echo says so (CMDECHO).
     void push_code_answers(std::vector<std::string> answers);
@@ -61,6 +64,7 @@ private:
     User& m_user;
     Transcript& m_transcript;
     std::deque<Queued> m_queue;
+    std::deque<std::string> m_waiting_typed;
     bool m_last_was_queued { false };
 };
 

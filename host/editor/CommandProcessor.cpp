@@ -33,6 +33,7 @@ CommandProcessor::CommandProcessor(CommandLine& line, EditorInput& input, Comman
 base::ErrorOr<void> CommandProcessor::run()
 {
     while (true) {
+        m_line.release_typed();
         Answer answer = TRY(m_line.ask(Question::Command, command_prompt));
         if (std::holds_alternative<EndOfInput>(answer))
             return {};

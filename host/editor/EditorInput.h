@@ -54,7 +54,9 @@ public:
     {
     }
 
-    // The variables the requests read (PICKBOX) and set (ERRNO, LASTPOINT's drawing state).
+    // The drawing the requests work on; null when none is open.
+    DrawingState* current_drawing() const { return m_current_drawing(); }
+    // The variables the requests read (PICKBOX) and set (ERRNO).
     SysVars& variables() { return m_variables; }
 
     // Selections a program keeps until it frees them.

@@ -63,7 +63,7 @@ SysVars::Entry const* SysVars::find(std::string_view name)
             nullptr,
         };
     };
-    static std::array<Entry, 13> const entries {
+    static std::array<Entry, 19> const entries {
         host_short("CMDECHO", &SysVars::m_cmdecho, 0, 1),
         host_short("UCSFOLLOW", &SysVars::m_ucsfollow, 0, 1),
         host_short("OSMODE", &SysVars::m_osmode, 0, 32767),
@@ -116,6 +116,47 @@ SysVars::Entry const* SysVars::find(std::string_view name)
         },
         ucs_axis("UCSXDIR", &base::Frame::x_axis),
         ucs_axis("UCSYDIR", &base::Frame::y_axis),
+        // The view, in the current UCS: its centre, the point it looks at, and the direction to the viewer.
+        Entry {
+            "VIEWCTR",
+            [](SysVars const& vars) -> ErrorOr<SysVarValue> {
+                auto const* drawing = TRY(vars.drawing());
+                auto const& view = drawing->view();
+                return SysVarValue { drawing->ucs().to_frame(view.frame().to_world(base::Point3(view.centre))) };
+            },
+            nullptr,
+        },
+        Entry {
+            "TARGET",
+            [](SysVars const& vars) -> ErrorOr<SysVarValue> { return SysVarValue { TRY(vars.drawing())->ucs().to_frame(base::Point3 {}) }; },
+            nullptr,
+        },
+        Entry {
+            "VIEWDIR",
+            [](SysVars const& vars) -> ErrorOr<SysVarValue> {
+                auto const direction = TRY(vars.drawing())->ucs().to_frame(base::Vector3 { 0, 0, 1 });
+                return SysVarValue { base::Point3 { direction.x, direction.y, direction.z } };
+            },
+            nullptr,
+        },
+        Entry {
+            "VIEWSIZE",
+            [](SysVars const& vars) -> ErrorOr<SysVarValue> { return SysVarValue { TRY(vars.drawing())->view().height }; },
+            nullptr,
+        },
+        Entry {
+            "VIEWTWIST",
+            [](SysVars const& vars) -> ErrorOr<SysVarValue> { return SysVarValue { TRY(vars.drawing())->view().twist }; },
+            nullptr,
+        },
+        Entry {
+            "SCREENSIZE",
+            [](SysVars const& vars) -> ErrorOr<SysVarValue> {
+                auto const& view = TRY(vars.drawing())->view();
+                return SysVarValue { base::Point3 { double(view.pixel_width), double(view.pixel_height), 0 } };
+            },
+            nullptr,
+        },
     };
     for (auto const& entry : entries)
         if (base::equals_ignoring_ascii_case(entry.name, name))

@@ -10,16 +10,34 @@
 
 namespace editor {
 
+namespace {
+
+// Makes at least height by width drawing units fit the window; no size keeps the height.
+void fit_size(View& view, double height, double width)
+{
+    double const aspect = static_cast<double>(view.pixel_width) / view.pixel_height;
+    double const fitting = std::max(height, width / aspect);
+    if (fitting > 0)
+        view.height = fitting;
+}
+
+}
+
 void fit_view(View& view, db::Box2 const& world_box)
 {
     auto const box = box_in_frame(world_box, view.frame());
     if (box.is_empty())
         return;
     view.centre = box.centre();
-    double const aspect = static_cast<double>(view.pixel_width) / view.pixel_height;
-    double const height = std::max(box.height(), box.width() / aspect);
-    if (height > 0)
-        view.height = height;
+    fit_size(view, box.height(), box.width());
+}
+
+void show_view(View& view, base::Point3 target, base::Point2 centre, double height, double width, double twist)
+{
+    view.twist = base::normalized_angle(twist);
+    auto const target_in_view = view.frame().to_frame(target).xy();
+    view.centre = { target_in_view.x + centre.x, target_in_view.y + centre.y };
+    fit_size(view, height, width);
 }
 
 void zoom_to_extents(DrawingState& drawing)

@@ -1,6 +1,7 @@
 // Changes of a drawing's view: fitting a box, the extents, the plan view of the UCS.
 #pragma once
 
+#include "host/base/Geometry.h"
 #include "host/db/Box2.h"
 
 namespace editor {
@@ -14,5 +15,8 @@ void fit_view(View& view, db::Box2 const& world_box);
 void zoom_to_extents(DrawingState& drawing);
 // Turns the view so that the current UCS's X axis points right, keeping the world point at its centre.
 void show_plan_view(DrawingState& drawing);
+// A stored view looking down at target (world): centre relative to the target in the view's
+// turned plane, at least height by width drawing units shown, turned by twist radians.
+void show_view(View& view, base::Point3 target, base::Point2 centre, double height, double width, double twist);
 
 }

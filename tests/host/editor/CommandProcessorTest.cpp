@@ -117,17 +117,26 @@ TEST(CommandProcessor, AnswerThatDoesNotFitStopsTheRunWithFileAndLine)
     }
 }
 
-TEST(CommandProcessor, PanelButtonsQueueTypedInputThatRunsBeforeTheNextLine)
+TEST(CommandProcessor, TypedInputQueuedByProgramsRunsWhenIdleBeforeTheNextLine)
 {
-    EditorSession session("@panel 301\nafter\n");
+    EditorSession session("@panel 301\n1,2\nlast\n");
     std::vector<std::string> events;
     session.editor.processor().on_panel_button = [&](int id) {
         session.editor.command_line().queue_typed(id == 301 ? "FIRST " : "");
         return id == 301;
     };
-    session.command("FIRST", 0, [&] { events.push_back("first"); });
-    session.command("AFTER", 0, [&] { events.push_back("after"); });
+    // A command's own queued text waits until it has finished, even while it still asks.
+    session.command("FIRST", 0, [&] {
+        session.editor.command_line().queue_typed("AFTER 3,4\n");
+        auto const point = session.input().get_point("\n点:");
+        events.push_back("first " + std::to_string(int(point.value.y)));
+    });
+    session.command("AFTER", 0, [&] {
+        auto const point = session.input().get_point("\n点:");
+        events.push_back("after " + std::to_string(int(point.value.y)));
+    });
+    session.command("LAST", 0, [&] { events.push_back("last"); });
     ASSERT_FALSE(session.run().is_error());
-    EXPECT_EQ(events, (std::vector<std::string> { "first", "after" }));
-    EXPECT_NE(session.output.find("命令: FIRST"), std::string::npos);
+    EXPECT_EQ(events, (std::vector<std::string> { "first 2", "after 4", "last" }));
+    EXPECT_NE(session.output.find("命令: FIRST\n点:1,2\n命令: AFTER\n点:3,4"), std::string::npos) << session.output;
 }
