@@ -5,6 +5,8 @@
 #include "host/sdk/AcEdCommand.h"
 #include "host/sdk/AcEdPicks.h"
 #include "host/sdk/AcEdSysVar.h"
+#include "host/sdk/AcEdView.h"
+#include "host/sdk/AcDbViewTableRecord.h"
 #include "host/sdk/AdsName.h"
 #include "host/sdk/EditorServices.h"
 #include "tests/host/editor/EditorSession.h"
@@ -183,4 +185,26 @@ TEST(EditorFacade, EntityPicksAndSelectionSetsNameEntitiesOfTheWorkingDatabase)
     ASSERT_FALSE(session.run().is_error());
     EXPECT_NE(session.output.find("\n选择对象: "), std::string::npos);
     EXPECT_NE(session.output.find("\n选择实体:"), std::string::npos);
+}
+
+TEST(EditorFacade, SetCurrentViewShowsTheRecordAndViewVariablesReadItBack)
+{
+    FacadeSession session("");
+    AcDbViewTableRecord view;
+    ASSERT_EQ(view.setTarget({ 5, 5, 0 }), Acad::eOk);
+    ASSERT_EQ(view.setCenterPoint({ 10, 20 }), Acad::eOk);
+    ASSERT_EQ(view.setHeight(100), Acad::eOk);
+    ASSERT_EQ(view.setWidth(320), Acad::eOk);
+    ASSERT_EQ(acedSetCurrentView(&view, nullptr), Acad::eOk);
+
+    resbuf value;
+    ASSERT_EQ(acedGetVar("VIEWCTR", &value), RTNORM);
+    EXPECT_DOUBLE_EQ(value.resval.rpoint[0], 15);
+    EXPECT_DOUBLE_EQ(value.resval.rpoint[1], 25);
+    ASSERT_EQ(acedGetVar("VIEWSIZE", &value), RTNORM);
+    EXPECT_DOUBLE_EQ(value.resval.rreal, 200);  // 320 wide on a 1280 x 800 window
+
+    ASSERT_EQ(view.setViewDirection({ 1, 0, 0 }), Acad::eOk);
+    EXPECT_EQ(acedSetCurrentView(&view, nullptr), Acad::eInvalidInput);
+    EXPECT_EQ(acedSetCurrentView(nullptr, nullptr), Acad::eInvalidInput);
 }
