@@ -36,6 +36,8 @@ enum class AuditCode {
     HandleSeedTooLow = 206,
     // An ATTRIB, VERTEX or SEQEND outside an INSERT or POLYLINE: kept as an entity of its own.
     OrphanSubEntity = 207,
+    // A block record without its BLOCK or ENDBLK in the BLOCKS section: the marker is made.
+    MissingBlockMarker = 208,
 };
 
 struct LoadWarning {

@@ -109,6 +109,7 @@ base::ErrorOr<LoadResult> DrawingLoader::run()
         TRY(read_section(name));
     }
     TRY(resolve_references());
+    complete_blocks();
     finish_header();
     m_database->ensure_standard_objects();
     resolve_layer_linetypes();

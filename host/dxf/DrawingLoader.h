@@ -12,6 +12,7 @@
 #include "host/dxf/TagReader.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -151,6 +152,8 @@ private:
     base::ErrorOr<db::TypedValue> typed_value(std::span<Tag const> tags, std::size_t& index);
     base::ErrorOr<void> resolve_references();
     void resolve_layer_linetypes();
+    // Layout blocks get theirs from ensure_standard_objects.
+    void complete_blocks();
     void finish_header();
     // Texts without a style of their own take the current one once the standard objects exist.
     void style_texts();
@@ -191,6 +194,7 @@ private:
         Tag where;
     };
     std::vector<PendingDictionary> m_dictionaries;
+    std::optional<PendingDictionary> m_root_dictionary;
     struct PendingReferences {
         db::Object* object;
         Tag where;

@@ -2,6 +2,7 @@
 // once the whole drawing is read.
 #include "host/dxf/DrawingLoader.h"
 
+#include "host/db/BlockBoundary.h"
 #include "host/db/Group.h"
 #include "host/db/OpaqueObject.h"
 #include "host/db/Text.h"
@@ -72,8 +73,11 @@ base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
             }
         }
         leftovers.store(common);
+        bool const is_root = !common.owner && !m_root_dictionary;
         auto* adopted = static_cast<db::Dictionary*>(TRY(adopt(record.head, common, common.owner, std::move(dictionary))));
         m_dictionaries.push_back({ adopted, record.head });
+        if (is_root)
+            m_root_dictionary = m_dictionaries.back();
         return {};
     }
 
@@ -152,6 +156,15 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
             pending.dictionary->remove(name);
         }
     }
+    // The database files its groups in ACAD_GROUP: an entry of that name that is no dictionary
+    // goes, and a new ACAD_GROUP takes its place.
+    if (m_root_dictionary) {
+        db::Dictionary& root = *m_root_dictionary->dictionary;
+        if (auto groups = root.find(db::group_dictionary_name); groups && !dynamic_cast<db::Dictionary*>(m_database->find(*groups))) {
+            warn(AuditCode::DanglingDictionaryEntry, m_root_dictionary->where, std::string(db::group_dictionary_name) + " is no dictionary; a new one replaces it");
+            root.remove(db::group_dictionary_name);
+        }
+    }
     for (auto& pending : m_groups) {
         pending.group->reserve(pending.members.size());
         for (db::Handle member : pending.members) {
@@ -174,6 +187,26 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         extras.reactors.erase(missing.begin(), missing.end());
     }
     return {};
+}
+
+void DrawingLoader::complete_blocks()
+{
+    auto* blocks = static_cast<db::BlockTable*>(m_database->table(db::TableKind::BlockRecord));
+    if (!blocks)
+        return;
+    for (db::BlockRecord* block : blocks->records()) {
+        if (block->is_layout())
+            continue;
+        for (auto type : { db::ObjectType::BlockBegin, db::ObjectType::BlockEnd }) {
+            if (type == db::ObjectType::BlockBegin ? block->begin_marker() : block->end_marker())
+                continue;
+            m_warnings.push_back({ AuditCode::MissingBlockMarker,
+                m_reader.file() + ": block \"" + block->name() + "\" lacks its " + (type == db::ObjectType::BlockBegin ? "BLOCK" : "ENDBLK") + "; it is made" });
+            db::Database& database = database_for_new_objects();
+            auto made = database.adopt(database.handle_seed(), block->handle(), std::make_unique<db::BlockBoundary>(type));
+            VERIFY(!made.is_error());
+        }
+    }
 }
 
 void DrawingLoader::resolve_layer_linetypes()

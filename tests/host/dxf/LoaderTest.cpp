@@ -388,3 +388,34 @@ TEST(Loader, ReadsBackWhatTheWriterSavesOfEveryFixture)
         }
     }
 }
+
+TEST(Loader, RepairsWhatFuzzedDrawingsBreakInTheStructureTheDatabaseNeeds)
+{
+    struct Case {
+        char const* what;
+        std::string text;
+        AuditCode code;
+    };
+    std::string const block_record = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n330\n0\n100\nAcDbSymbolTable\n"
+                                     "0\nBLOCK_RECORD\n5\n1F\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\nDOOR\n0\nENDTAB\n0\nENDSEC\n";
+    std::string const group_entry_to_xrecord = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n3\nACAD_GROUP\n350\nD\n"
+                                               "0\nXRECORD\n5\nD\n330\nC\n100\nAcDbXrecord\n280\n1\n1\nx\n0\nENDSEC\n";
+    Case const cases[] {
+        { "a block record without its BLOCK", block_record + "0\nEOF\n", AuditCode::MissingBlockMarker },
+        { "ACAD_GROUP naming an xrecord", group_entry_to_xrecord + "0\nEOF\n", AuditCode::DanglingDictionaryEntry },
+    };
+    for (auto const& c : cases) {
+        auto result = load(c.text);
+        ASSERT_FALSE(result.is_error()) << c.what << ": " << result.error().message();
+        ASSERT_FALSE(result.value().warnings.empty()) << c.what;
+        EXPECT_EQ(result.value().warnings[0].code, c.code) << c.what;
+        // What the writer relies on now holds: markers on every block, groups in a dictionary.
+        db::Database& database = *result.value().database;
+        for (db::BlockRecord* block : database.blocks().records())
+            EXPECT_TRUE(block->begin_marker() && block->end_marker()) << c.what;
+        EXPECT_EQ(database.group_dictionary().type(), db::ObjectType::Dictionary);
+    }
+    auto nameless = load(drawing("AC1015", "ANSI_1252", "0\nLINE\n8\n\n10\n0\n20\n0\n11\n1\n21\n1\n"));
+    ASSERT_FALSE(nameless.is_error()) << nameless.error().message();
+    EXPECT_EQ(entities_of<db::Line>(nameless.value().database->model_space())[0]->layer()->name(), "0");
+}
