@@ -1,5 +1,6 @@
 // Saving a drawing of a million block references in one group, with texts: our writer against a
 // tight writer of the same entity and group bytes (std::to_chars, 4 MiB chunks), then reloading it.
+#include "bench/BenchSupport.h"
 #include "host/db/BlockReference.h"
 #include "host/db/Database.h"
 #include "host/db/Line.h"
@@ -11,7 +12,6 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,18 +24,11 @@
 
 namespace {
 
+using bench::must;
+using bench::seconds;
+
 constexpr long reference_count = 1'000'000;
 constexpr long text_count = 2'000;
-
-template<typename T>
-T must(base::ErrorOr<T> result)
-{
-    if (result.is_error()) {
-        std::fprintf(stderr, "%s\n", result.error().message().c_str());
-        std::exit(1);
-    }
-    return result.release_value();
-}
 
 struct Drawing {
     std::unique_ptr<db::Database> database;
@@ -207,14 +200,6 @@ void write_tight(Drawing const& drawing, char const* path, std::size_t& bytes)
     for (db::Entity const* member : drawing.group->members())
         out.hex(340, member->handle().value);
     bytes = out.bytes();
-}
-
-template<typename F>
-double seconds(F&& run)
-{
-    auto const start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }
