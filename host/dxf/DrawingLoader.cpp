@@ -12,10 +12,12 @@ namespace dxf {
 
 namespace {
 
-// Sections in the order a file must give them; each at most once.
+// Sections in the order a file must give them; each at most once. The host keeps the first
+// kept_section_count of them.
 constexpr std::array section_order { std::string_view("HEADER"), std::string_view("CLASSES"), std::string_view("TABLES"),
     std::string_view("BLOCKS"), std::string_view("ENTITIES"), std::string_view("OBJECTS"),
     std::string_view("THUMBNAILIMAGE"), std::string_view("ACDSDATA") };
+constexpr std::size_t kept_section_count = 6;
 
 constexpr std::string_view reactors_group = "{ACAD_REACTORS";
 constexpr std::string_view extension_dictionary_group = "{ACAD_XDICTIONARY";
@@ -101,7 +103,7 @@ base::ErrorOr<LoadResult> DrawingLoader::run()
             next_section = order + 1;
         Tag const section_tag = m_tag;
         TRY(advance());
-        if (order == section_order.size() || order >= 6) {
+        if (order >= kept_section_count) {
             warn(AuditCode::UnknownSection, section_tag, "section " + name + " is not kept");
             TRY(for_each_record(name, [](Record const&) -> base::ErrorOr<void> { return {}; }));
             continue;

@@ -4,6 +4,7 @@
 
 #include "host/base/CodePage.h"
 #include "host/base/ErrorOr.h"
+#include "host/base/Geometry.h"
 #include "host/db/Database.h"
 #include "host/db/Text.h"
 #include "host/db/TypedValue.h"
@@ -19,6 +20,9 @@
 #include <vector>
 
 namespace dxf {
+
+// DXF stores angles in degrees, the database in radians.
+constexpr double radians_per_degree = base::pi / 180;
 
 // One "0 TYPE" record: its head and the tags up to the next group 0.
 struct Record {
@@ -67,13 +71,11 @@ public:
 
     base::ErrorOr<LoadResult> run();
 
-    // ---- Shared by the section loaders
-    TagReader& reader() { return m_reader; }
-    db::Database& database() { return *m_database; }
-    void warn(AuditCode code, Tag const& where, std::string_view message);
-
     // A value as the database keeps it: text decoded to UTF-8, numbers as their DXF text.
     std::string text(Tag const& tag);
+
+private:
+    void warn(AuditCode code, Tag const& where, std::string_view message);
     base::ErrorOr<double> real(Tag const& tag) { return m_reader.real(tag); }
     base::ErrorOr<int> integer(Tag const& tag);
     base::ErrorOr<db::Handle> handle(Tag const& tag);
@@ -97,7 +99,6 @@ public:
 
     bool is_r12() const { return m_version <= "AC1009"; }
 
-private:
     // ---- The tag stream: m_tag is the current tag, m_at_end when the input is used up.
     base::ErrorOr<void> advance();
     bool at(int code, std::string_view text) const { return !m_at_end && m_tag.code == code && m_tag.text == text; }

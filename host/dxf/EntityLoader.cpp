@@ -12,17 +12,17 @@
 #include "host/db/PointEntity.h"
 #include "host/db/Text.h"
 
-#include <numbers>
 
 namespace dxf {
 
 namespace {
 
-constexpr double radians_per_degree = std::numbers::pi / 180;
-
 // R12 names its layout blocks with a dollar sign.
 constexpr std::string_view r12_model_space_name = "$MODEL_SPACE";
 constexpr std::string_view r12_paper_space_name = "$PAPER_SPACE";
+
+// TEXT alignments the database models: 72 from Left to Fit, 73 from Baseline to Top. Others stay as read.
+bool is_alignment(int code, int value) { return value >= 0 && value <= (code == 72 ? 5 : 3); }
 
 bool is_sub_entity(std::string_view type) { return type == "ATTRIB" || type == "VERTEX" || type == "SEQEND"; }
 
@@ -315,10 +315,12 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
             text_entity->oblique_angle = TRY(real(tag)) * radians_per_degree;
         } else if (text_entity && code == 7) {
             style_tag = &tag;
-        } else if (text_entity && code == 72 && TRY(integer(tag)) >= 0 && TRY(integer(tag)) <= 5) {
-            text_entity->horizontal = static_cast<db::TextHorizontal>(TRY(integer(tag)));
-        } else if (text_entity && code == 73 && TRY(integer(tag)) >= 0 && TRY(integer(tag)) <= 3) {
-            text_entity->vertical = static_cast<db::TextVertical>(TRY(integer(tag)));
+        } else if (text_entity && (code == 72 || code == 73) && is_alignment(code, TRY(integer(tag)))) {
+            int const alignment = TRY(integer(tag));
+            if (code == 72)
+                text_entity->horizontal = static_cast<db::TextHorizontal>(alignment);
+            else
+                text_entity->vertical = static_cast<db::TextVertical>(alignment);
         } else if (reference && code == 2) {
             continue; // the block's name, read above
         } else if (reference && code == 10) {

@@ -36,7 +36,7 @@ base::ErrorOr<db::TypedValue> DrawingLoader::typed_value(std::span<Tag const> ta
     case db::ValueKind::Int32:
     case db::ValueKind::Int64:
     case db::ValueKind::Bool:
-        value = db::TypedValue::integer(tag.code, TRY(reader().integer(tag)));
+        value = db::TypedValue::integer(tag.code, TRY(m_reader.integer(tag)));
         break;
     case db::ValueKind::Handle:
         value = db::TypedValue::handle(tag.code, TRY(handle(tag)));

@@ -3,14 +3,11 @@
 
 #include "host/db/OpaqueRecord.h"
 
-#include <numbers>
 #include <optional>
 
 namespace dxf {
 
 namespace {
-
-constexpr double radians_per_degree = std::numbers::pi / 180;
 
 std::optional<db::TableKind> table_kind(std::string_view name)
 {
