@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/db/Database.h"
+#include "host/dxf/GroupMembership.h"
 
 #include <array>
 #include <cstddef>
@@ -39,20 +40,6 @@ struct StandardObject {
     db::Handle block {};
     // Dictionaries: their entries; the plot-style dictionary: its Normal placeholder.
     std::vector<std::pair<std::string, db::Handle>> entries {};
-};
-
-// Which groups each entity is a member of, for the reactors members carry to their groups.
-class GroupMembership {
-public:
-    void add(db::Handle member, db::Handle group) { m_pairs.push_back({ member, group }); }
-    void finish();
-    // Groups in the order they were added; empty for most entities.
-    std::span<std::pair<db::Handle, db::Handle> const> groups_of(db::Handle member) const;
-
-private:
-    std::vector<std::pair<db::Handle, db::Handle>> m_pairs;
-    // Entities are mostly written in the order they were grouped, so the next pair is tried first.
-    mutable std::size_t m_hint { 0 };
 };
 
 class WriterPlan {
