@@ -85,15 +85,17 @@ void CommandProcessor::start(std::string_view typed_name)
 
 void CommandProcessor::run_command(Command const& command)
 {
-    DrawingState* drawing = m_current_drawing();
-    if (drawing && command.uses_pick_set())
-        m_input.offer_pick_first(drawing->pick_first());
-    if (drawing)
+    // A command sent by code from another keeps that one's pick-first set for it.
+    auto outer_pick_first = m_input.take_pick_first();
+    if (DrawingState* drawing = m_current_drawing()) {
+        if (command.uses_pick_set())
+            m_input.offer_pick_first(drawing->pick_first());
         drawing->pick_first().clear();
-    ++m_depth;
+    }
     command.function();
-    --m_depth;
     m_input.withdraw_pick_first();
+    if (!outer_pick_first.empty())
+        m_input.offer_pick_first(std::move(outer_pick_first));
 }
 
 void CommandProcessor::run_transparently(std::string_view name)
@@ -106,9 +108,7 @@ void CommandProcessor::run_transparently(std::string_view name)
         return;
     }
     // The shared pointer keeps the command alive should it remove its own group.
-    ++m_depth;
     command->function();
-    --m_depth;
 }
 
 bool CommandProcessor::run_sent(std::vector<std::string> answers)

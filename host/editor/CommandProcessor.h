@@ -29,8 +29,6 @@ public:
     // False when a name is unknown.
     bool run_sent(std::vector<std::string> answers);
 
-    bool is_running_command() const { return m_depth > 0; }
-
     // A button of the visible control bar pressed at the idle prompt; false when no such button is shown.
     std::function<bool(int button_id)> on_panel_button;
 
@@ -47,7 +45,6 @@ private:
     CommandStack& m_commands;
     std::function<DrawingState*()> m_current_drawing;
     std::string m_last_command;
-    int m_depth { 0 };
 };
 
 }

@@ -17,7 +17,6 @@ public:
     std::vector<db::Handle> const* find(std::int64_t number) const;
     // False for a number that names no kept set.
     bool free(std::int64_t number) { return m_sets.erase(number) > 0; }
-    std::size_t size() const { return m_sets.size(); }
 
 private:
     std::unordered_map<std::int64_t, std::vector<db::Handle>> m_sets;

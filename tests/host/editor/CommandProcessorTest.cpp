@@ -61,7 +61,12 @@ TEST(CommandProcessor, PickFirstSetGoesToThePickFirstCommandOnly)
     EditorSession session(preselect + "picky\n" + preselect + "plain\n@select\n", builder.build());
     std::vector<std::vector<db::Handle>> selections;
     auto const select = [&] { selections.push_back(session.input().select("\n选择对象:").value); };
-    session.command("PICKY", Transparent | UsePickSet, select);
+    // A command it sends first does not take its pick-first set.
+    session.command("PICKY", Transparent | UsePickSet, [&] {
+        EXPECT_TRUE(session.editor.processor().run_sent({ "SENT" }));
+        select();
+    });
+    session.command("SENT", UsePickSet, [] {});
     session.command("PLAIN", 0, select);
     ASSERT_FALSE(session.run().is_error());
     ASSERT_EQ(selections.size(), 2u);
