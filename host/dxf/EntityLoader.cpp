@@ -146,10 +146,9 @@ db::LayerRecord& DrawingLoader::layer_for(Tag const* tag)
     if (tag && m_last_layer && tag->text == m_last_layer_text)
         return *m_last_layer;
     auto& layers = static_cast<db::LayerTable&>(table(db::TableKind::Layer));
-    std::string name = tag ? text(*tag) : std::string();
     // An entity without a layer name is on layer "0", as the release's own reader puts it.
-    if (name.empty())
-        name = db::layer_zero_name;
+    std::string const read_name = tag ? text(*tag) : std::string();
+    std::string const name(read_name.empty() ? db::layer_zero_name : std::string_view(read_name));
     db::LayerRecord* layer = layers.find(name);
     if (!layer) {
         // Layer "0" is every drawing's, listed or not.
