@@ -37,7 +37,7 @@ void unregisterDatabase(std::int64_t serial)
 
 }
 
-Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id)
+Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id)
 {
     if (id.isNull())
         return Acad::eNullObjectId;

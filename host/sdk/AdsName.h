@@ -6,7 +6,7 @@
 #include "host/sdk/AdsCodes.h"
 
 // The name of the object: its handle and a number of its database. eNullObjectId for the null id.
-Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id);
+Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);
 // The id a name stands for; eUnknownHandle when its database is gone, eNullObjectId for a zero name.
 // The object itself is not looked at: opening the id tells whether it is still there.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, ads_name const name);
