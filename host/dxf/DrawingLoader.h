@@ -6,6 +6,7 @@
 #include "host/base/ErrorOr.h"
 #include "host/base/Geometry.h"
 #include "host/db/Database.h"
+#include "host/db/LwPolyline.h"
 #include "host/db/Text.h"
 #include "host/db/TypedValue.h"
 #include "host/dxf/Audit.h"
@@ -141,6 +142,9 @@ private:
     base::ErrorOr<void> read_entities();
     // block: the definition being read in BLOCKS, null in ENTITIES.
     base::ErrorOr<void> read_entity(Record const& record, db::BlockRecord* block);
+    // Read one tag of the type's own at body[i] (advancing i over a point); false for a tag the type leaves.
+    base::ErrorOr<bool> read_polyline_tag(db::LwPolyline& polyline, std::span<Tag const> body, std::size_t& i);
+    base::ErrorOr<bool> read_text_tag(db::Text& text_entity, std::span<Tag const> body, std::size_t& i);
     base::ErrorOr<db::Handle> entity_owner(Record const& record, CommonPart const& common, db::BlockRecord* block, bool in_paper_space);
     // Layer "0" for a null tag; a layer the table lacks is made.
     db::LayerRecord& layer_for(Tag const* tag);

@@ -12,6 +12,8 @@
 #include "host/db/PointEntity.h"
 #include "host/db/Text.h"
 
+#include <algorithm>
+
 
 namespace dxf {
 
@@ -206,7 +208,6 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     std::string_view const type = record.type();
     std::span<Tag const> const body = common.body;
 
-    EntityProperties properties;
     std::unique_ptr<db::Entity> entity;
     db::Line* line = nullptr;
     db::Circle* circle = nullptr;
@@ -248,95 +249,116 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     bool const opaque = !entity;
     if (opaque)
         entity = std::make_unique<db::OpaqueEntity>(std::string(type));
+
+    EntityProperties properties;
     Tag const* style_tag = nullptr;
     bool has_attributes = false;
     Leftovers leftovers(*this, opaque);
-
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        Tag const& tag = body[i];
-        int const code = tag.code;
-        if (code == 100) {
-            leftovers.marker(tag);
-        } else if (code == 8) {
-            properties.layer = &tag;
-        } else if (code == 6) {
-            properties.linetype = &tag;
-        } else if (code == 62) {
-            properties.colour = &tag;
-        } else if (code == 370) {
-            properties.lineweight = &tag;
-        } else if (code == 67) {
-            properties.in_paper_space = TRY(integer(tag)) != 0;
-        } else if (line && code == 10) {
-            line->start = TRY(point(body, i));
-        } else if (line && code == 11) {
-            line->end = TRY(point(body, i));
-        } else if ((circle || arc) && code == 10) {
-            (circle ? circle->centre : arc->centre) = TRY(point(body, i));
-        } else if ((circle || arc) && code == 40) {
-            (circle ? circle->radius : arc->radius) = TRY(real(tag));
-        } else if (arc && code == 50) {
-            arc->start_angle = TRY(real(tag)) * radians_per_degree;
-        } else if (arc && code == 51) {
-            arc->end_angle = TRY(real(tag)) * radians_per_degree;
-        } else if (point_entity && code == 10) {
-            point_entity->position = TRY(point(body, i));
-        } else if (polyline && code == 90) {
-            polyline->vertices.reserve(static_cast<std::size_t>(std::clamp(TRY(integer(tag)), 0, 1 << 20)));
-        } else if (polyline && code == 70) {
-            polyline->closed = (TRY(integer(tag)) & 1) != 0;
-        } else if (polyline && code == 43) {
-            polyline->constant_width = TRY(real(tag));
-        } else if (polyline && code == 38) {
-            polyline->elevation = TRY(real(tag));
-        } else if (polyline && code == 10) {
-            base::Point3 const vertex = TRY(point(body, i));
-            polyline->vertices.push_back({ .point = { vertex.x, vertex.y } });
-        } else if (polyline && !polyline->vertices.empty() && (code == 40 || code == 41 || code == 42)) {
-            double const value = TRY(real(tag));
-            db::LwVertex& vertex = polyline->vertices.back();
-            (code == 40 ? vertex.start_width : code == 41 ? vertex.end_width : vertex.bulge) = value;
-        } else if (polyline && code == 91) {
-            // Vertex identifiers are not kept: no reader relies on them.
-        } else if (text_entity && code == 1) {
-            text_entity->contents = text(tag);
-        } else if (text_entity && code == 10) {
-            text_entity->insertion = TRY(point(body, i));
-        } else if (text_entity && code == 11) {
-            text_entity->alignment_point = TRY(point(body, i));
-        } else if (text_entity && code == 40) {
-            text_entity->height = TRY(real(tag));
-        } else if (text_entity && code == 41) {
-            text_entity->width_factor = TRY(real(tag));
-        } else if (text_entity && code == 50) {
-            text_entity->rotation = TRY(real(tag)) * radians_per_degree;
-        } else if (text_entity && code == 51) {
-            text_entity->oblique_angle = TRY(real(tag)) * radians_per_degree;
-        } else if (text_entity && code == 7) {
-            style_tag = &tag;
-        } else if (text_entity && (code == 72 || code == 73) && is_alignment(code, TRY(integer(tag)))) {
-            int const alignment = TRY(integer(tag));
-            if (code == 72)
-                text_entity->horizontal = static_cast<db::TextHorizontal>(alignment);
-            else
-                text_entity->vertical = static_cast<db::TextVertical>(alignment);
-        } else if (reference && code == 2) {
-            continue; // the block's name, read above
-        } else if (reference && code == 10) {
-            reference->position = TRY(point(body, i));
-        } else if (reference && code == 41) {
-            reference->scale.x = TRY(real(tag));
-        } else if (reference && code == 42) {
-            reference->scale.y = TRY(real(tag));
-        } else if (reference && code == 43) {
-            reference->scale.z = TRY(real(tag));
-        } else if (reference && code == 50) {
-            reference->rotation = TRY(real(tag)) * radians_per_degree;
-        } else {
-            if (reference && code == 66)
-                has_attributes = TRY(integer(tag)) != 0;
-            leftovers.keep(tag);
+    // The common properties belong to AcDbEntity, or to the whole record in R12, which has no
+    // subclasses; the same codes in a later subclass mean something else.
+    bool in_entity_subclass = true;
+    // field(tag, i) reads a tag of the type's own, false for one it leaves to the leftovers.
+    auto read_body = [&](auto field) -> base::ErrorOr<void> {
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            Tag const& tag = body[i];
+            if (tag.code == 100) {
+                in_entity_subclass = tag.text == "AcDbEntity";
+                leftovers.marker(tag);
+                continue;
+            }
+            if (in_entity_subclass) {
+                switch (tag.code) {
+                case 8:
+                    properties.layer = &tag;
+                    continue;
+                case 6:
+                    properties.linetype = &tag;
+                    continue;
+                case 62:
+                    properties.colour = &tag;
+                    continue;
+                case 370:
+                    properties.lineweight = &tag;
+                    continue;
+                case 67:
+                    properties.in_paper_space = TRY(integer(tag)) != 0;
+                    continue;
+                }
+            }
+            if (!TRY(field(tag, i)))
+                leftovers.keep(tag);
         }
+        return {};
+    };
+    using Read = base::ErrorOr<bool>;
+    if (line) {
+        TRY(read_body([&](Tag const& tag, std::size_t& i) -> Read {
+            if (tag.code == 10)
+                line->start = TRY(point(body, i));
+            else if (tag.code == 11)
+                line->end = TRY(point(body, i));
+            else
+                return false;
+            return true;
+        }));
+    } else if (circle || arc) {
+        base::Point3& centre = circle ? circle->centre : arc->centre;
+        double& radius = circle ? circle->radius : arc->radius;
+        TRY(read_body([&](Tag const& tag, std::size_t& i) -> Read {
+            if (tag.code == 10)
+                centre = TRY(point(body, i));
+            else if (tag.code == 40)
+                radius = TRY(real(tag));
+            else if (arc && tag.code == 50)
+                arc->start_angle = TRY(real(tag)) * radians_per_degree;
+            else if (arc && tag.code == 51)
+                arc->end_angle = TRY(real(tag)) * radians_per_degree;
+            else
+                return false;
+            return true;
+        }));
+    } else if (point_entity) {
+        TRY(read_body([&](Tag const& tag, std::size_t& i) -> Read {
+            if (tag.code != 10)
+                return false;
+            point_entity->position = TRY(point(body, i));
+            return true;
+        }));
+    } else if (polyline) {
+        TRY(read_body([&](Tag const&, std::size_t& i) -> Read { return read_polyline_tag(*polyline, body, i); }));
+    } else if (text_entity) {
+        TRY(read_body([&](Tag const& tag, std::size_t& i) -> Read {
+            if (tag.code == 7)
+                style_tag = &tag;
+            else
+                return read_text_tag(*text_entity, body, i);
+            return true;
+        }));
+    } else if (reference) {
+        TRY(read_body([&](Tag const& tag, std::size_t& i) -> Read {
+            switch (tag.code) {
+            case 2:
+                return true; // the block's name, read above
+            case 10:
+                reference->position = TRY(point(body, i));
+                return true;
+            case 41:
+            case 42:
+            case 43:
+                (tag.code == 41 ? reference->scale.x : tag.code == 42 ? reference->scale.y : reference->scale.z) = TRY(real(tag));
+                return true;
+            case 50:
+                reference->rotation = TRY(real(tag)) * radians_per_degree;
+                return true;
+            case 66:
+                // Kept as read, so that a writer says so too; it announces the ATTRIBs that follow.
+                has_attributes = TRY(integer(tag)) != 0;
+                return false;
+            }
+            return false;
+        }));
+    } else {
+        TRY(read_body([](Tag const&, std::size_t&) -> Read { return false; }));
     }
 
     m_database->set_layer(*entity, layer_for(properties.layer));
@@ -365,6 +387,84 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     if (text_entity && !text_entity->style)
         m_unstyled_texts.push_back(text_entity);
     return {};
+}
+
+base::ErrorOr<bool> DrawingLoader::read_polyline_tag(db::LwPolyline& polyline, std::span<Tag const> body, std::size_t& i)
+{
+    Tag const& tag = body[i];
+    switch (tag.code) {
+    case 90:
+        polyline.vertices.reserve(static_cast<std::size_t>(std::clamp(TRY(integer(tag)), 0, 1 << 20)));
+        return true;
+    case 70:
+        polyline.closed = (TRY(integer(tag)) & 1) != 0;
+        return true;
+    case 43:
+        polyline.constant_width = TRY(real(tag));
+        return true;
+    case 38:
+        polyline.elevation = TRY(real(tag));
+        return true;
+    case 10: {
+        base::Point3 const vertex = TRY(point(body, i));
+        polyline.vertices.push_back({ .point = { vertex.x, vertex.y } });
+        return true;
+    }
+    case 40:
+    case 41:
+    case 42: {
+        if (polyline.vertices.empty())
+            return false;
+        double const value = TRY(real(tag));
+        db::LwVertex& vertex = polyline.vertices.back();
+        (tag.code == 40 ? vertex.start_width : tag.code == 41 ? vertex.end_width : vertex.bulge) = value;
+        return true;
+    }
+    case 91:
+        // Vertex identifiers are not kept: no reader relies on them.
+        return true;
+    }
+    return false;
+}
+
+base::ErrorOr<bool> DrawingLoader::read_text_tag(db::Text& text_entity, std::span<Tag const> body, std::size_t& i)
+{
+    Tag const& tag = body[i];
+    switch (tag.code) {
+    case 1:
+        text_entity.contents = text(tag);
+        return true;
+    case 10:
+        text_entity.insertion = TRY(point(body, i));
+        return true;
+    case 11:
+        text_entity.alignment_point = TRY(point(body, i));
+        return true;
+    case 40:
+        text_entity.height = TRY(real(tag));
+        return true;
+    case 41:
+        text_entity.width_factor = TRY(real(tag));
+        return true;
+    case 50:
+        text_entity.rotation = TRY(real(tag)) * radians_per_degree;
+        return true;
+    case 51:
+        text_entity.oblique_angle = TRY(real(tag)) * radians_per_degree;
+        return true;
+    case 72:
+    case 73: {
+        int const alignment = TRY(integer(tag));
+        if (!is_alignment(tag.code, alignment))
+            return false;
+        if (tag.code == 72)
+            text_entity.horizontal = static_cast<db::TextHorizontal>(alignment);
+        else
+            text_entity.vertical = static_cast<db::TextVertical>(alignment);
+        return true;
+    }
+    }
+    return false;
 }
 
 db::TextStyleRecord* DrawingLoader::text_style_for(Tag const* tag)
