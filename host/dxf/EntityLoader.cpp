@@ -35,6 +35,22 @@ struct EntityProperties {
     Tag const* colour { nullptr };
     Tag const* lineweight { nullptr };
     bool in_paper_space { false };
+
+    // Where the tag of a property goes (8, 6, 62, 370); null for other codes.
+    Tag const** slot_for(int code)
+    {
+        switch (code) {
+        case 8:
+            return &layer;
+        case 6:
+            return &linetype;
+        case 62:
+            return &colour;
+        case 370:
+            return &lineweight;
+        }
+        return nullptr;
+    }
 };
 
 }
@@ -267,20 +283,11 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
                 continue;
             }
             if (in_entity_subclass) {
-                switch (tag.code) {
-                case 8:
-                    properties.layer = &tag;
+                if (Tag const** slot = properties.slot_for(tag.code)) {
+                    *slot = &tag;
                     continue;
-                case 6:
-                    properties.linetype = &tag;
-                    continue;
-                case 62:
-                    properties.colour = &tag;
-                    continue;
-                case 370:
-                    properties.lineweight = &tag;
-                    continue;
-                case 67:
+                }
+                if (tag.code == 67) {
                     properties.in_paper_space = TRY(integer(tag)) != 0;
                     continue;
                 }
