@@ -64,6 +64,22 @@ Acad::ErrorStatus AcDbObject::erase()
     return Internals::core(*m_database).erase(*m_object).is_error() ? Acad::eCannotBeErasedByCaller : Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::upgradeOpen()
+{
+    VERIFY(m_open);
+    if (isWriteEnabled())
+        return Acad::eOk;
+    return Internals::changeMode(*this, AcDb::kForWrite);
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen()
+{
+    VERIFY(m_open);
+    if (isNewObject() || !isWriteEnabled())
+        return Acad::eOk;
+    return Internals::changeMode(*this, AcDb::kForRead);
+}
+
 Acad::ErrorStatus AcDbObject::close()
 {
     VERIFY(m_open);
@@ -144,6 +160,22 @@ void Internals::release(AcDbObject& view)
     if (!access.writer && access.readers == 0)
         view.m_database->m_open.erase(found);
     view.m_open = false;
+}
+
+Acad::ErrorStatus Internals::changeMode(AcDbObject& view, AcDb::OpenMode mode)
+{
+    AcDbDatabase::Access& access = view.m_database->m_open.at(view.m_object->handle().value);
+    if (mode == AcDb::kForWrite) {
+        if (access.readers > 1)
+            return Acad::eWasOpenForRead;
+        access.readers = 0;
+        access.writer = true;
+    } else {
+        access.writer = false;
+        access.readers = 1;
+    }
+    view.m_mode = mode;
+    return Acad::eOk;
 }
 
 void Internals::becomeResident(AcDbObject& object, AcDbDatabase& database, db::Object& added)

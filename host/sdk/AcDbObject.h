@@ -41,6 +41,10 @@ public:
     // Needs the object open for write. Refused (eCannotBeErasedByCaller) for what the drawing
     // cannot lose: tables, model space, layer 0, the current layer, a layer in use, a referenced block.
     Acad::ErrorStatus erase();
+    // From read to write: eWasOpenForRead while other readers hold it; eOk when already open for write.
+    Acad::ErrorStatus upgradeOpen();
+    // From write to read; eOk when already open for read. A new object stays writable.
+    Acad::ErrorStatus downgradeOpen();
     // Ends the access; further calls through this object stop the program. Closing a new object
     // discards it (eNotInDatabase: it was never added).
     Acad::ErrorStatus close();

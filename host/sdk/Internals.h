@@ -54,6 +54,8 @@ public:
     static Acad::ErrorStatus open(AcDbDatabase& database, db::Object& object, AcDb::OpenMode mode, std::unique_ptr<AcDbObject>& view);
     // Ends a view's access.
     static void release(AcDbObject& view);
+    // Turns a view's read access into write access or back; the view is the only one when writing.
+    static Acad::ErrorStatus changeMode(AcDbObject& view, AcDb::OpenMode mode);
 
     // A new object's core object, handed to the database that adds it.
     template<class T>
