@@ -1,0 +1,28 @@
+// Searches in the host's file layer and in lists.
+#include "helper/ArkFind.h"
+
+#include "helper/ArxDrawing.h"
+
+#include "host/sdk/HostFiles.h"
+
+int ArkFind::Arx_FindFile(std::string const& folder, std::string const& pattern, ArxStringArray& names)
+{
+    names.removeAll();
+    for (std::string& name : acrxFindFiles(folder.c_str(), pattern.c_str()))
+        names.append(std::move(name));
+    return names.isEmpty() ? 0 : 1;
+}
+
+int ArkFind::Arx_FindstrInstrArr(std::string const& text, ArxStringArray const& list)
+{
+    for (int index = 0; index < list.length(); ++index) {
+        if (ArxDrawing::IsSameName(list[index], text))
+            return index;
+    }
+    return -1;
+}
+
+int ArkFind::Arx_FindIdInIdArr(AcDbObjectId id, AcDbObjectIdArray ids)
+{
+    return ids.find(id);
+}
