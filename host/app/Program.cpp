@@ -121,6 +121,9 @@ int run_program(Options const& options)
         report({}, folders.error().message());
         return exit_failure;
     }
+    // Where the transcript goes outlives the host: modules may still print while they unload.
+    std::optional<editor::TerminalUser> terminal;
+    std::vector<std::unique_ptr<std::ofstream>> transcript_files;
     auto created = Host::create(folders.release_value());
     if (created.is_error()) {
         report({}, created.error().message());
@@ -137,14 +140,12 @@ int run_program(Options const& options)
     }
 
     bool const interactive = !options.script && ::isatty(STDIN_FILENO);
-    std::optional<editor::TerminalUser> terminal;
     if (interactive) {
         terminal.emplace();
         host.transcript().add_sink(terminal->sink());
     } else {
         host.transcript().add_sink({ .write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); } });
     }
-    std::vector<std::unique_ptr<std::ofstream>> transcript_files;
     if (options.transcript) {
         if (auto added = add_transcript_file(host, *options.transcript, transcript_files); added.is_error()) {
             report({}, added.error().message());
