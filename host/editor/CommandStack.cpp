@@ -2,13 +2,19 @@
 #include "host/editor/CommandStack.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace editor {
 
-CommandStack::Group* CommandStack::find_group(std::string_view name)
+CommandStack::Group const* CommandStack::find_group(std::string_view name) const
 {
     auto const found = std::find_if(m_groups.begin(), m_groups.end(), [&](Group const& group) { return base::equals_ignoring_ascii_case(group.name, name); });
     return found == m_groups.end() ? nullptr : &*found;
+}
+
+CommandStack::Group* CommandStack::find_group(std::string_view name)
+{
+    return const_cast<Group*>(std::as_const(*this).find_group(name));
 }
 
 base::ErrorOr<void> CommandStack::add(Command command)
@@ -19,10 +25,11 @@ base::ErrorOr<void> CommandStack::add(Command command)
     if (group && (group->by_name.contains(command.global_name) || group->by_name.contains(command.local_name)))
         return base::Error::from_string("command group " + group->name + " already has a command " + command.global_name);
     if (!group)
-        group = &m_groups.emplace_back(Group { command.group, {} });
+        group = &m_groups.emplace_back(Group { command.group, {}, {} });
     auto shared = std::make_shared<Command const>(std::move(command));
     group->by_name.emplace(shared->global_name, shared);
     group->by_name.emplace(shared->local_name, shared);
+    group->in_order.push_back(std::move(shared));
     return {};
 }
 
@@ -33,7 +40,13 @@ bool CommandStack::remove_group(std::string_view name)
 
 bool CommandStack::has_group(std::string_view name) const
 {
-    return std::any_of(m_groups.begin(), m_groups.end(), [&](Group const& group) { return base::equals_ignoring_ascii_case(group.name, name); });
+    return find_group(name) != nullptr;
+}
+
+std::vector<std::shared_ptr<Command const>> CommandStack::commands_of(std::string_view name) const
+{
+    Group const* group = find_group(name);
+    return group ? group->in_order : std::vector<std::shared_ptr<Command const>> {};
 }
 
 std::shared_ptr<Command const> CommandStack::lookup(std::string_view name) const

@@ -42,13 +42,17 @@ public:
     // By global or local name, newest group first; null when unknown. Shared, so that a command
     // keeps living while it runs even when its group is removed meanwhile.
     std::shared_ptr<Command const> lookup(std::string_view name) const;
+    // The group's commands in the order they were added; empty for an unknown group.
+    std::vector<std::shared_ptr<Command const>> commands_of(std::string_view group) const;
 
 private:
     struct Group {
         std::string name;
         std::unordered_map<std::string, std::shared_ptr<Command const>, base::AsciiCaseInsensitiveHash, base::AsciiCaseInsensitiveEqual> by_name;
+        std::vector<std::shared_ptr<Command const>> in_order;
     };
     Group* find_group(std::string_view name);
+    Group const* find_group(std::string_view name) const;
 
     std::vector<Group> m_groups;  // oldest first
 };

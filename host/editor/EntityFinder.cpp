@@ -3,6 +3,8 @@
 
 #include "host/db/Arc.h"
 #include "host/db/ArcGeometry.h"
+#include "host/db/BlockReference.h"
+#include "host/db/BlockTransform.h"
 #include "host/db/Circle.h"
 #include "host/db/Extents.h"
 #include "host/db/LayerRecord.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 namespace editor {
@@ -53,9 +56,40 @@ double distance_to_polyline(Point2 p, db::LwPolyline const& polyline)
     return nearest;
 }
 
-// Whether the entity passes within tolerance of the world point; entities without exact geometry here
-// count by their box.
-bool passes_near(db::Entity const& entity, Point2 p, double tolerance, db::ExtentsCalculator& extents)
+// Blocks inside blocks deeper than this are not looked into: only a block that refers to itself goes so deep.
+constexpr int deepest_nesting = 16;
+
+// The block coordinates of a point of the reference's parent; nothing for a reference squashed flat.
+std::optional<Point2> to_block(db::Affine2 const& placement, Point2 p)
+{
+    double const determinant = placement.xx * placement.yy - placement.xy * placement.yx;
+    if (determinant == 0)
+        return std::nullopt;
+    double const dx = p.x - placement.x0, dy = p.y - placement.y0;
+    return Point2 { (placement.yy * dx - placement.xy * dy) / determinant, (placement.xx * dy - placement.yx * dx) / determinant };
+}
+
+bool passes_near(db::Entity const& entity, Point2 p, double tolerance, db::ExtentsCalculator& extents, int nesting = 0);
+
+// A reference is hit where one of its block's entities is.
+bool reference_passes_near(db::BlockReference const& reference, Point2 p, double tolerance, db::ExtentsCalculator& extents, int nesting)
+{
+    if (nesting >= deepest_nesting || !extents.entity_extents(reference).intersects(db::Box2::around(p, tolerance)))
+        return false;
+    auto const placement = db::block_to_parent(reference);
+    auto const local = to_block(placement, p);
+    if (!local)
+        return false;
+    double const local_tolerance = tolerance / placement.mean_scale();
+    for (auto* entity : reference.block().entities())
+        if (passes_near(*entity, *local, local_tolerance, extents, nesting + 1))
+            return true;
+    return false;
+}
+
+// Whether the entity passes within tolerance of the point (in the coordinates of its block);
+// entities without exact geometry here count by their box.
+bool passes_near(db::Entity const& entity, Point2 p, double tolerance, db::ExtentsCalculator& extents, int nesting)
 {
     switch (entity.type()) {
     case db::ObjectType::Line: {
@@ -72,6 +106,8 @@ bool passes_near(db::Entity const& entity, Point2 p, double tolerance, db::Exten
         auto const& arc = static_cast<db::Arc const&>(entity);
         return distance_to_arc(p, { arc.centre.xy(), arc.radius, arc.start_angle, arc.end_angle }) <= tolerance;
     }
+    case db::ObjectType::BlockReference:
+        return reference_passes_near(static_cast<db::BlockReference const&>(entity), p, tolerance, extents, nesting);
     default:
         return extents.entity_extents(entity).intersects(db::Box2::around(p, tolerance));
     }

@@ -60,6 +60,22 @@ TEST(EditorInput, PicksHitShownEntitiesByPointOrHandle)
     EXPECT_EQ(error_numbers[3], 52);
 }
 
+TEST(EditorInput, PicksOnBlockReferencesHitTheBlocksEntitiesWhereTheReferenceShowsThem)
+{
+    db::testing::DrawingBuilder builder;
+    builder.block("CROSS").line({ -5, 0 }, { 5, 0 }).line({ 0, -5 }, { 0, 5 }).end_block().insert("CROSS", { 100, 100 }, 2, base::pi / 2);
+    auto const reference = builder.database().model_space().all_entities()[0]->handle();
+    // Turned a quarter and doubled: the block's x arm runs from (100, 90) to (100, 110).
+    EditorSession session("pick\n@pick 100.1,108\n@pick 105,105\n", builder.build());
+    std::vector<db::Handle> picked;
+    session.command("PICK", 0, [&] {
+        for (int i = 0; i < 2; ++i)
+            picked.push_back(session.input().pick_entity("\n选择对象:").value.entity);
+    });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(picked, (std::vector<db::Handle> { reference, {} }));
+}
+
 TEST(EditorInput, HandleOfNoEntityStopsTheScript)
 {
     PickDrawing drawing;
