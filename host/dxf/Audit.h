@@ -23,7 +23,8 @@ enum class AuditCode {
     // A linetype or text style the tables lack: ByLayer, or the standard style.
     UndefinedLinetype = 104,
     UndefinedTextStyle = 105,
-    // An INSERT of a block the drawing does not define: kept as an opaque entity.
+    // An INSERT of a block the drawing does not define: kept as an opaque entity (in R12, which
+    // may define blocks after their use, the block is made empty).
     UndefinedBlock = 106,
     // A dictionary entry, group member, extension dictionary or reactor naming no object: removed.
     DanglingDictionaryEntry = 201,

@@ -18,6 +18,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace dxf {
@@ -215,6 +217,9 @@ private:
     db::SymbolTable* m_last_table { nullptr };
     // The last layer found by name, with the name as the file spells it: consecutive entities mostly share one.
     db::LayerRecord* m_last_layer { nullptr };
+    // R12 blocks made for an INSERT before their BLOCK, with the INSERT's block name; and the blocks a BLOCK defined.
+    std::vector<std::pair<db::BlockRecord*, Tag>> m_undefined_blocks;
+    std::unordered_set<db::BlockRecord*> m_defined_blocks;
     db::BlockRecord* m_last_inserted { nullptr };
     std::string_view m_last_inserted_text;
     // The last layout block an entity of ENTITIES named as its owner.

@@ -115,6 +115,8 @@ base::ErrorOr<void> DrawingLoader::read_block_begin(Record const& record)
     if (!name_tag)
         return m_reader.error_at(record.head, "a BLOCK without its name (group 2)");
     db::BlockRecord* const block = TRY(block_named(*name_tag, text(*name_tag), true));
+    m_defined_blocks.insert(block);
+    std::erase_if(m_undefined_blocks, [&](auto const& waiting) { return waiting.first == block; });
     block->set_origin(origin);
     block->set_block_flags(flags);
     leftovers.store(common);
@@ -241,6 +243,10 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
             db::BlockRecord* inserted = m_last_inserted && block_name_tag->text == m_last_inserted_text
                 ? m_last_inserted
                 : TRY(block_named(*block_name_tag, text(*block_name_tag), is_r12()));
+            // R12 may define a block after its first INSERT: the record made here waits for it.
+            if (is_r12() && inserted && !inserted->is_layout() && !m_defined_blocks.contains(inserted)
+                && std::ranges::none_of(m_undefined_blocks, [&](auto const& waiting) { return waiting.first == inserted; }))
+                m_undefined_blocks.emplace_back(inserted, *block_name_tag);
             if (inserted) {
                 m_last_inserted = inserted;
                 m_last_inserted_text = block_name_tag->text;

@@ -191,6 +191,8 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
 
 void DrawingLoader::complete_blocks()
 {
+    for (auto const& [block, where] : m_undefined_blocks)
+        warn(AuditCode::UndefinedBlock, where, "INSERT of block \"" + block->name() + "\", which the drawing does not define; the block is made empty");
     auto* blocks = static_cast<db::BlockTable*>(m_database->table(db::TableKind::BlockRecord));
     if (!blocks)
         return;

@@ -415,6 +415,11 @@ TEST(Loader, RepairsWhatFuzzedDrawingsBreakInTheStructureTheDatabaseNeeds)
             EXPECT_TRUE(block->begin_marker() && block->end_marker()) << c.what;
         EXPECT_EQ(database.group_dictionary().type(), db::ObjectType::Dictionary);
     }
+    auto r12 = load("0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nNOPE\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_FALSE(r12.is_error()) << r12.error().message();
+    ASSERT_EQ(r12.value().warnings.size(), 1u);
+    EXPECT_EQ(r12.value().warnings[0].message, "plan.dxf, line 9: INSERT of block \"NOPE\", which the drawing does not define; the block is made empty");
+    EXPECT_EQ(entities_of<db::BlockReference>(r12.value().database->model_space()).size(), 1u);
     auto nameless = load(drawing("AC1015", "ANSI_1252", "0\nLINE\n8\n\n10\n0\n20\n0\n11\n1\n21\n1\n"));
     ASSERT_FALSE(nameless.is_error()) << nameless.error().message();
     EXPECT_EQ(entities_of<db::Line>(nameless.value().database->model_space())[0]->layer()->name(), "0");
