@@ -39,6 +39,8 @@ enum class AuditCode {
     OrphanSubEntity = 207,
     // A block record without its BLOCK or ENDBLK in the BLOCKS section: the marker is made.
     MissingBlockMarker = 208,
+    // A dictionary naming one entry twice: the first is kept.
+    DuplicateDictionaryEntry = 209,
 };
 
 struct LoadWarning {

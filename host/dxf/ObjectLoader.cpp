@@ -66,7 +66,12 @@ base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
                 dictionary->cloning = TRY(integer(tag));
             } else if (tag.code == 3 && i + 1 < body.size() && (body[i + 1].code == 350 || body[i + 1].code == 360)) {
                 Tag const& value = body[++i];
-                if (auto added = dictionary->add(text(tag), TRY(handle(value)), value.code == 360); added.is_error())
+                std::string name = text(tag);
+                db::Handle const target = TRY(handle(value));
+                // A name twice (in any case): the first entry stays, as ezdxf keeps one too.
+                if (dictionary->find(name))
+                    warn(AuditCode::DuplicateDictionaryEntry, tag, "dictionary entry \"" + name + "\" is there twice; the second is dropped");
+                else if (auto added = dictionary->add(std::move(name), target, value.code == 360); added.is_error())
                     return m_reader.error_at(tag, added.error().message());
             } else {
                 leftovers.keep(tag);

@@ -314,7 +314,7 @@ TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
 
 TEST(Loader, RepairsWhatTheDatabaseCannotHoldAndWarnsWithCodes)
 {
-    std::string const objects = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n3\nGONE\n350\nDEAD\n3\nACAD_GROUP\n350\nD\n"
+    std::string const objects = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n3\nGONE\n350\nDEAD\n3\nACAD_GROUP\n350\nD\n3\nacad_group\n350\nE\n"
                                 "0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n3\nG\n350\nE\n"
                                 "0\nGROUP\n5\nE\n330\nD\n100\nAcDbGroup\n300\n\n70\n0\n71\n1\n340\n1F0\n340\nBEEF\n0\nENDSEC\n";
     std::string text = drawing("AC1015", "ANSI_9999",
@@ -329,7 +329,8 @@ TEST(Loader, RepairsWhatTheDatabaseCannotHoldAndWarnsWithCodes)
         codes.push_back(warning.code);
     EXPECT_EQ(codes,
         (std::vector<AuditCode> { AuditCode::UnknownCodePage, AuditCode::UndefinedLayer, AuditCode::InvalidColour, AuditCode::InvalidLineweight,
-            AuditCode::UndefinedBlock, AuditCode::UndefinedTextStyle, AuditCode::DanglingDictionaryEntry, AuditCode::DanglingGroupMember }));
+            AuditCode::UndefinedBlock, AuditCode::UndefinedTextStyle, AuditCode::DuplicateDictionaryEntry, AuditCode::DanglingDictionaryEntry,
+            AuditCode::DanglingGroupMember }));
     EXPECT_EQ(result.value().warnings[0].message, "plan.dxf, line 11: code page \"ANSI_9999\" is unknown; the drawing is read as ANSI_1252");
 
     db::Database& database = *result.value().database;
