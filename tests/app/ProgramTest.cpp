@@ -123,8 +123,9 @@ TEST_F(ProgramTest, SelectionsAndThePickFirstSetReachTheModule)
 TEST_F(ProgramTest, HelperLoadedLaterDoesNotRegisterTheModulesCommands)
 {
     std::string const commands = "arx\nload\nrx_commands.arx\ntpoint\narx\nload\nrx_probe.arx\ntpoint\n";
-    auto const result = run({ "--no-helper", "-s", script("late.scr", commands) });
+    auto const result = run({ "--no-helper", "-s", script("late.scr", commands), "--transcript", file("late.txt") });
     EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(read_file(file("late.txt")).find("rx_commands 卸载"), std::string::npos) << "what a module prints as it unloads at exit";
     std::string const unknown = "\n命令: tpoint\n未知命令“TPOINT”。";
     size_t const first = result.out.find(unknown);
     ASSERT_NE(first, std::string::npos) << result.out;

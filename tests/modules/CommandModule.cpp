@@ -102,6 +102,7 @@ AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId)
             register_commands();
         break;
     case AcRx::kUnloadAppMsg:
+        acutPrintf("\nrx_commands 卸载");
         if (AcEdCommandStack* commands = acedRegCmds)
             commands->removeGroup(group);
         break;
