@@ -310,6 +310,12 @@ TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
         ASSERT_TRUE(result.is_error()) << c.message;
         EXPECT_EQ(result.error().message(), c.message);
     }
+    auto missing = load_file(fixture("no-such-drawing.dxf"));
+    ASSERT_TRUE(missing.is_error());
+    EXPECT_EQ(missing.error().message(), fixture("no-such-drawing.dxf") + ": No such file or directory");
+    auto folder = load_file(fixture(""));
+    ASSERT_TRUE(folder.is_error());
+    EXPECT_EQ(folder.error().message(), fixture("") + ": not a regular file");
 }
 
 TEST(Loader, RepairsWhatTheDatabaseCannotHoldAndWarnsWithCodes)
