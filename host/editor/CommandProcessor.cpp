@@ -3,6 +3,8 @@
 
 #include "host/base/AsciiCase.h"
 #include "host/editor/DrawingState.h"
+#include "host/editor/SysVars.h"
+#include "host/editor/VariableCommand.h"
 
 namespace editor {
 
@@ -68,10 +70,16 @@ std::shared_ptr<Command const> CommandProcessor::find(std::string_view typed_nam
     // every name here is both global and local, and nothing redefines the host's commands.
     while (!typed_name.empty() && (typed_name.front() == '\'' || typed_name.front() == '_' || typed_name.front() == '.'))
         typed_name.remove_prefix(1);
-    auto command = m_commands.lookup(typed_name);
-    if (!command)
-        m_line.print("\n未知命令“" + base::ascii_uppercased(typed_name) + "”。");
-    return command;
+    if (auto command = m_commands.lookup(typed_name))
+        return command;
+    std::string const name = base::ascii_uppercased(typed_name);
+    // A system variable's name works as a transparent command that sets it.
+    if (m_input.variables().is_known(name)) {
+        return std::make_shared<Command const>(Command { std::string(host_command_group), name, name, Transparent,
+            [this, name] { run_variable_command(m_line, m_input, name); } });
+    }
+    m_line.print("\n未知命令“" + name + "”。");
+    return nullptr;
 }
 
 void CommandProcessor::start(std::string_view typed_name)

@@ -13,6 +13,9 @@
 
 namespace editor {
 
+// The group of the host's own commands (ZOOM, UCS).
+constexpr std::string_view host_command_group = "ACAD_MAIN";
+
 // Command flag bits as the platform numbers them.
 enum CommandFlag : int {
     Transparent = 1,  // may run inside another command waiting for input ('NAME)

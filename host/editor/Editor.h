@@ -11,9 +11,6 @@ namespace editor {
 
 class DrawingState;
 
-// The group of the host's own commands (ZOOM, UCS).
-constexpr std::string_view host_command_group = "ACAD_MAIN";
-
 class Editor {
 public:
     // The user and the transcript outlive the editor. Registers the host's commands.

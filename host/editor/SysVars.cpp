@@ -172,6 +172,12 @@ ErrorOr<SysVarValue> SysVars::get(std::string_view name) const
     return entry->get(*this);
 }
 
+bool SysVars::is_read_only(std::string_view name) const
+{
+    Entry const* entry = find(name);
+    return entry && !entry->set;
+}
+
 ErrorOr<void> SysVars::set(std::string_view name, SysVarValue const& value)
 {
     Entry const* entry = find(name);

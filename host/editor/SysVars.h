@@ -27,6 +27,8 @@ public:
 
     // Names compare without regard to letter case. Fails for an unknown name.
     base::ErrorOr<SysVarValue> get(std::string_view name) const;
+    bool is_known(std::string_view name) const { return find(name) != nullptr; }
+    bool is_read_only(std::string_view name) const;
     // Fails for an unknown or read-only name, a value of another type, or one out of range.
     base::ErrorOr<void> set(std::string_view name, SysVarValue const& value);
 

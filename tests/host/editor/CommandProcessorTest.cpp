@@ -145,3 +145,19 @@ TEST(CommandProcessor, TypedInputQueuedByProgramsRunsWhenIdleBeforeTheNextLine)
     EXPECT_EQ(events, (std::vector<std::string> { "first 2", "after 4", "last" }));
     EXPECT_NE(session.output.find("命令: FIRST\n点:1,2\n命令: AFTER\n点:3,4"), std::string::npos) << session.output;
 }
+
+TEST(CommandProcessor, SystemVariableNamesAskForANewValue)
+{
+    EditorSession session("cmdecho\n0\nluprec\n\nucsname\nask\n'pickbox\n5\n1,2\nluprec\nx\n");
+    session.command("ASK", 0, [&] { session.input().get_point("\n点:"); });
+    auto const result = session.run();
+    ASSERT_TRUE(result.is_error());
+    EXPECT_EQ(result.error().message(), "script t.scr:11: expected a text, got 'x'");
+    auto& variables = session.editor.variables();
+    EXPECT_EQ(std::get<std::int16_t>(variables.get("CMDECHO").value()), 0);
+    EXPECT_EQ(std::get<std::int16_t>(variables.get("LUPREC").value()), 4);
+    EXPECT_EQ(variables.pick_box(), 5);
+    EXPECT_NE(session.output.find("命令: cmdecho\n输入 CMDECHO 的新值 <1>:0"), std::string::npos) << session.output;
+    EXPECT_NE(session.output.find("UCSNAME = \"\" (只读)"), std::string::npos);
+    EXPECT_NE(session.output.find("点:'pickbox\n输入 PICKBOX 的新值 <3>:5\n点:1,2"), std::string::npos);
+}
