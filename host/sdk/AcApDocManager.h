@@ -71,6 +71,14 @@ public:
     // Makes the document current, locked with the mode unless it is kNone.
     Acad::ErrorStatus setCurDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kNone, bool activate = false);
 
+    // Queues the text as typed input for the document, which must be the current one (the host
+    // has one command line): the host takes it before asking the user anything again, so text
+    // sent by a handler that asks nothing more runs once the handler returns, ahead of whatever
+    // the user types next. Blanks and line feeds end each piece, as Enter does. activate,
+    // wrapUpInactiveDoc and echoString are the SDK's and not used. eInvalidInput for another
+    // document, a null text or no host running.
+    Acad::ErrorStatus sendStringToExecute(AcApDocument* document, char const* text, bool activate = true, bool wrapUpInactiveDoc = false, bool echoString = true);
+
     // Resources are looked up in the module of the pushed handle first (a module's instance, as
     // its process attach received it). Each push is undone by one pop.
     void pushResourceHandle(void* instance);

@@ -39,6 +39,9 @@ public:
     // text styles and blocks they need (existing ones of the same name are used). eDuplicateRecord
     // for a name the block table has, eInvalidInput for no source or this drawing itself.
     Acad::ErrorStatus insert(AcDbObjectId& blockId, char const* blockName, AcDbDatabase* source);
+    // The base point a drawing is inserted by ($INSBASE), world coordinates; the origin when the
+    // drawing does not say.
+    AcGePoint3d insbase() const;
 
     AcDbObjectId clayer() const;
     // Refuses (eInvalidInput) an id that is not a live layer of this database, and a frozen layer.
