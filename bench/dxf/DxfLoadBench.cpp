@@ -1,5 +1,6 @@
 // Loading a drawing of a million block references: our loader against a bare tag splitter
 // (the ceiling: split lines, parse numbers, build nothing) and against dxflib's parse.
+#include "bench/BenchSupport.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/MappedFile.h"
 
@@ -7,7 +8,6 @@
 #include <dl_dxf.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -97,14 +97,6 @@ std::size_t tight_read(std::string_view bytes)
     return parsed + (sum > 0 ? 0 : 1);
 }
 
-template<typename F>
-double seconds(F&& run)
-{
-    auto const start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 }
 
 int main()
@@ -118,12 +110,11 @@ int main()
     auto report = [&](char const* what, double time) { std::printf("%-34s %7.3f s  %7.1f MB/s\n", what, time, megabytes / time); };
 
     std::size_t tags = 0;
-    report("tight reader (split, numbers)", seconds([&] {
-        auto file = dxf::MappedFile::open(path.string());
-        tags = tight_read(file.value().bytes());
+    report("tight reader (split, numbers)", bench::seconds([&] {
+        tags = tight_read(bench::must(dxf::MappedFile::open(path.string())).bytes());
     }));
 
-    report("dxflib DL_Dxf::in (no callbacks)", seconds([&] {
+    report("dxflib DL_Dxf::in (no callbacks)", bench::seconds([&] {
         DL_CreationAdapter ignore_everything;
         DL_Dxf dxf;
         dxf.in(path.string(), &ignore_everything);
@@ -131,12 +122,9 @@ int main()
 
     // The database is freed after the clock stops: loading is what is measured.
     std::optional<base::ErrorOr<dxf::LoadResult>> loaded;
-    report("tessora dxf::load_file (database)", seconds([&] { loaded.emplace(dxf::load_file(path.string())); }));
-    if (loaded->is_error()) {
-        std::fprintf(stderr, "%s\n", loaded->error().message().c_str());
-        return 1;
-    }
-    std::printf("tags: %zu, objects in the database: %zu\n", tags, loaded->value().database->object_count());
+    report("tessora dxf::load_file (database)", bench::seconds([&] { loaded.emplace(dxf::load_file(path.string())); }));
+    dxf::LoadResult const result = bench::must(std::move(*loaded));
+    std::printf("tags: %zu, objects in the database: %zu\n", tags, result.database->object_count());
     std::filesystem::remove(path);
     return 0;
 }
