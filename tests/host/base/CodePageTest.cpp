@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace base;
 
 namespace {
@@ -15,10 +17,22 @@ CodePage code_page(std::string_view name)
     return page.release_value();
 }
 
-std::string kept(unsigned char byte)
+// Plain parts as they are, and the given bytes as the code points that keep them undecoded.
+struct Part {
+    std::string_view text;
+    bool kept { false };
+};
+std::string text_of(std::initializer_list<Part> parts)
 {
     std::string text;
-    append_utf8(text, kept_byte_first + byte);
+    for (Part const& part : parts) {
+        if (!part.kept) {
+            text.append(part.text);
+            continue;
+        }
+        for (char byte : part.text)
+            append_utf8(text, kept_byte_first + static_cast<unsigned char>(byte));
+    }
     return text;
 }
 
@@ -38,14 +52,14 @@ TEST(CodePage, DecodesEachPageAndEncodesBackToTheSameBytes)
         { "ansi_936", "\x80", "€", 0 },
         // A user-defined pair that GBK rejects and GB18030 maps to private use.
         { "ANSI_936", "\xAA\xA1", "\xEE\x80\x80", 0 },
-        { "ANSI_936", "\xFFx\x81", kept(0xFF) + "x" + kept(0x81), 2 },
+        { "ANSI_936", "\xFFx\x81", text_of({ { "\xFF", true }, { "x" }, { "\x81", true } }), 2 },
         { "ANSI_1252", "caf\xE9", "café", 0 },
-        { "ANSI_1252", "\x81", kept(0x81), 1 },
+        { "ANSI_1252", "\x81", text_of({ { "\x81", true } }), 1 },
         { "ANSI_932", "\x93\xFA\x96\x7B", "日本", 0 },
         { "ANSI_949", "\xC7\xD1\xB1\xDB", "한글", 0 },
         { "ANSI_950", "\xA4\xA4\xA4\xE5", "中文", 0 },
         { "UTF-8", "中文", "中文", 0 },
-        { "UTF-8", "a\xC0\xAF\xED\xA0\x80", "a" + kept(0xC0) + kept(0xAF) + kept(0xED) + kept(0xA0) + kept(0x80), 5 },
+        { "UTF-8", "a\xC0\xAF\xED\xA0\x80", text_of({ { "a" }, { "\xC0\xAF\xED\xA0\x80", true } }), 5 },
     };
     for (auto const& c : cases) {
         CodePage page = code_page(c.code_page);
