@@ -24,6 +24,7 @@ Host::Host(std::unique_ptr<rx::Runtime> runtime, std::unique_ptr<win::WindowSyst
     , m_editor_services(m_editor.commands(), m_editor.command_line(), m_editor.input())
     , m_windows(std::move(windows))
     , m_main_frame(m_windows->create_window<kit::MainFrame>(nullptr, "tessora-cad", m_runtime->user_store()))
+    , m_window_services(*m_windows, m_main_frame)
     , m_document_listener(m_runtime->documents().add_listener({
           .current_changed = [this](rx::Document* document) { follow_current_document(document); },
           .closing = {},

@@ -10,6 +10,7 @@
 #include "host/rx/Runtime.h"
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/RuntimeServices.h"
+#include "host/sdk/WindowServices.h"
 
 #include <memory>
 #include <unordered_map>
@@ -53,6 +54,7 @@ private:
     sdk::EditorServices m_editor_services;
     std::unique_ptr<win::WindowSystem> m_windows;
     kit::MainFrame& m_main_frame;
+    sdk::WindowServices m_window_services;
     int m_document_listener;
 };
 
