@@ -1,0 +1,4 @@
+// The SETCOORDINATE command: the manager of the drawing's site coordinate systems.
+#pragma once
+
+void RunSetCoordinate();

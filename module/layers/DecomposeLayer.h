@@ -1,0 +1,4 @@
+// The DECOMPOSELAYER command: picked entities moved to another layer.
+#pragma once
+
+void RunDecomposeLayer();

@@ -1,0 +1,4 @@
+// The LAYERMANAGE command: the dockable layer panel.
+#pragma once
+
+void RunLayerManage();

@@ -1,0 +1,4 @@
+// The MEMORYLAYER command: named layer on/off states.
+#pragma once
+
+void RunLayerMemory();

@@ -1,0 +1,4 @@
+// The SYSTEMINIT command: the drawing's system scale and text height.
+#pragma once
+
+void RunSystemInit();
