@@ -180,6 +180,19 @@ TEST_F(ProgramTest, SeveralDrawingsRunInOneSessionAndAFailingOneDoesNotStopTheOt
     EXPECT_FALSE(std::filesystem::exists(file("missing.dxf")));
 }
 
+TEST_F(ProgramTest, ConfigurationFolderComesFromHomeOptionThenTessoraHome)
+{
+    std::string const from_environment = "TESSORA_HOME=" + file("env-home");
+    // The fixture's run() always gives --home; these runs choose for themselves.
+    auto const by_environment = run_tessora_cad({ "--install-path", "/opt/a" }, "", { from_environment });
+    EXPECT_EQ(by_environment.status, 0) << by_environment.err;
+    EXPECT_TRUE(std::filesystem::exists(file("env-home/registry.ini")));
+    auto const by_option = run_tessora_cad({ "--home", file("option-home"), "--install-path", "/opt/b" }, "", { from_environment });
+    EXPECT_EQ(by_option.status, 0) << by_option.err;
+    EXPECT_NE(read_file(file("option-home/registry.ini")).find("installPath=/opt/b"), std::string::npos);
+    EXPECT_EQ(read_file(file("env-home/registry.ini")).find("/opt/b"), std::string::npos);
+}
+
 TEST_F(ProgramTest, MissingDefaultModulesAreWarningsAndTheInstallationFolderIsRecorded)
 {
     auto const result = run({ "--install-path", file("site") });

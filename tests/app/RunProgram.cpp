@@ -33,7 +33,8 @@ void write_file(std::string const& path, std::string const& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-ProgramRun run_tessora_cad(std::vector<std::string> const& arguments, std::string const& standard_input)
+ProgramRun run_tessora_cad(std::vector<std::string> const& arguments, std::string const& standard_input,
+    std::vector<std::string> const& environment)
 {
     TemporaryFolder streams;
     std::string const in = streams.file("in"), out = streams.file("out"), err = streams.file("err");
@@ -44,6 +45,12 @@ ProgramRun run_tessora_cad(std::vector<std::string> const& arguments, std::strin
     for (auto const& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto const& entry : environment)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    for (char** entry = environ; *entry; ++entry)
+        envp.push_back(*entry);
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -52,7 +59,7 @@ ProgramRun run_tessora_cad(std::vector<std::string> const& arguments, std::strin
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
     ProgramRun run;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int wait_status = 0;
         waitpid(child, &wait_status, 0);
         run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
