@@ -10,7 +10,7 @@
 #include "host/sdk/AdsCodes.h"
 #include "host/sdk/WinMessageBox.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -28,7 +28,8 @@ bool ConfirmDeletion()
     int const result = acedGetKword(kConfirmQuestion, answer);
     if (result == RTNONE)
         return true;
-    return result == RTNORM && strcasecmp(answer, "N") != 0;
+    std::string_view const typed = answer;
+    return result == RTNORM && typed != "N" && typed != "n";
 }
 
 void DeleteLayer(std::string const& layerName)
