@@ -13,7 +13,6 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <unistd.h>
 
 namespace app {
@@ -73,12 +72,12 @@ base::ErrorOr<UserFactory> script_factory(Options const& options)
     if (options.script && *options.script != "-") {
         std::string const path = *options.script;
         return UserFactory([path]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
-            return std::unique_ptr<editor::User>(new editor::ScriptUser(TRY(editor::ScriptUser::load(path))));
+            return std::unique_ptr<editor::User>(std::make_unique<editor::ScriptUser>(TRY(editor::ScriptUser::load(path))));
         });
     }
     std::string const text = TRY(read_standard_input());
     return UserFactory([text]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
-        return std::unique_ptr<editor::User>(new editor::ScriptUser(TRY(editor::ScriptUser::from_text("-", text))));
+        return std::unique_ptr<editor::User>(std::make_unique<editor::ScriptUser>(TRY(editor::ScriptUser::from_text("-", text))));
     });
 }
 
@@ -101,14 +100,13 @@ std::vector<DrawingTask> drawing_tasks(Options const& options)
     return tasks;
 }
 
-base::ErrorOr<void> add_transcript_file(Host& host, std::string const& path, std::vector<std::unique_ptr<std::ofstream>>& files)
+base::ErrorOr<void> add_transcript_file(Host& host, std::string const& path, std::optional<std::ofstream>& file)
 {
-    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    file.emplace(path, std::ios::binary | std::ios::trunc);
     if (!*file)
         return base::Error::from_string("cannot write the transcript " + path);
-    std::ofstream* stream = file.get();
-    files.push_back(std::move(file));
-    host.transcript().add_sink({ .write = [stream](std::string_view text) { stream->write(text.data(), static_cast<std::streamsize>(text.size())).flush(); } });
+    std::ofstream& stream = *file;
+    host.transcript().add_sink({ .write = [&stream](std::string_view text) { stream.write(text.data(), static_cast<std::streamsize>(text.size())).flush(); } });
     return {};
 }
 
@@ -123,7 +121,7 @@ int run_program(Options const& options)
     }
     // Where the transcript goes outlives the host: modules may still print while they unload.
     std::optional<editor::TerminalUser> terminal;
-    std::vector<std::unique_ptr<std::ofstream>> transcript_files;
+    std::optional<std::ofstream> transcript_file;
     auto created = Host::create(folders.release_value());
     if (created.is_error()) {
         report({}, created.error().message());
@@ -147,7 +145,7 @@ int run_program(Options const& options)
         host.transcript().add_sink({ .write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); } });
     }
     if (options.transcript) {
-        if (auto added = add_transcript_file(host, *options.transcript, transcript_files); added.is_error()) {
+        if (auto added = add_transcript_file(host, *options.transcript, transcript_file); added.is_error()) {
             report({}, added.error().message());
             return exit_failure;
         }
