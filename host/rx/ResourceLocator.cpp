@@ -8,8 +8,9 @@ namespace rx {
 
 size_t ResourceLocator::KeyHash::operator()(Key const& key) const
 {
+    // Kind and id fill one word; the instance is mixed in the usual hash-combine way.
+    size_t const kind_and_id = (static_cast<size_t>(key.kind) << 32) | static_cast<unsigned>(key.id);
     size_t const instance = std::hash<void*>()(key.instance);
-    size_t const kind_and_id = (static_cast<size_t>(key.kind) << 32) ^ static_cast<size_t>(static_cast<unsigned>(key.id));
     return instance ^ (std::hash<size_t>()(kind_and_id) + 0x9e3779b97f4a7c15ull + (instance << 6) + (instance >> 2));
 }
 
