@@ -1,19 +1,41 @@
 // The prompt-answer-echo cycle and the queues of input typed by the program.
 #include "host/editor/CommandLine.h"
 
+#include <algorithm>
+
 namespace editor {
 
-void CommandLine::queue_typed(std::string_view text)
+namespace {
+
+// Blanks and line feeds end typed answers as Enter does.
+std::vector<std::string> typed_pieces(std::string_view text)
 {
+    std::vector<std::string> pieces;
     size_t start = 0;
     for (size_t at = 0; at < text.size(); ++at) {
         if (text[at] == ' ' || text[at] == '\n') {
-            m_waiting_typed.emplace_back(text.substr(start, at - start));
+            pieces.emplace_back(text.substr(start, at - start));
             start = at + 1;
         }
     }
     if (start < text.size())
-        m_waiting_typed.emplace_back(text.substr(start));
+        pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
+}
+
+void CommandLine::queue_typed(std::string_view text)
+{
+    for (auto& piece : typed_pieces(text))
+        m_waiting_typed.push_back(std::move(piece));
+}
+
+void CommandLine::type_ahead(std::string_view text)
+{
+    auto at = std::find_if(m_queue.begin(), m_queue.end(), [](Queued const& queued) { return !queued.from_code; });
+    for (auto& piece : typed_pieces(text))
+        at = std::next(m_queue.insert(at, { std::move(piece), false }));
 }
 
 void CommandLine::release_typed()

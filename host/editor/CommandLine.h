@@ -30,6 +30,9 @@ public:
     void queue_typed(std::string_view text);
     // Makes the waiting typed text the next answers; the command processor calls it when idle.
     void release_typed();
+    // The rest of a line typed at the command prompt after the command's name, where a blank ends
+    // an answer as Enter does: the next answers, before anything else typed.
+    void type_ahead(std::string_view text);
     // Answers sent by code for a host command it runs (acedCommand), ahead of everything queued.
     // They are echoed, with their prompts, only while code_echo says so (CMDECHO).
     void push_code_answers(std::vector<std::string> answers);

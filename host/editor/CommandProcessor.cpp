@@ -40,7 +40,10 @@ base::ErrorOr<void> CommandProcessor::run()
         if (std::holds_alternative<EndOfInput>(answer))
             return {};
         if (auto const* typed = std::get_if<TypedLine>(&answer)) {
-            auto const name = without_blanks(typed->text);
+            auto const line = without_blanks(typed->text);
+            auto const name = line.substr(0, line.find(' '));
+            if (name.size() < line.size())
+                m_line.type_ahead(without_blanks(line.substr(name.size())));
             if (!name.empty())
                 start(name);
             else if (!m_last_command.empty())

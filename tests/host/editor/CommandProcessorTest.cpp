@@ -146,6 +146,20 @@ TEST(CommandProcessor, TypedInputQueuedByProgramsRunsWhenIdleBeforeTheNextLine)
     EXPECT_NE(session.output.find("命令: FIRST\n点:1,2\n命令: AFTER\n点:3,4"), std::string::npos) << session.output;
 }
 
+TEST(CommandProcessor, BlanksAfterACommandNameEndAnswersAsEnterDoes)
+{
+    EditorSession session("  ask 1,2  3,4\n");
+    std::vector<std::string> points;
+    session.command("ASK", 0, [&] {
+        for (int i = 0; i < 3; ++i) {
+            auto const point = session.input().get_point("\n点:");
+            points.push_back(point.status == InputStatus::None ? "enter" : std::to_string(int(point.value.x)));
+        }
+    });
+    ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(points, (std::vector<std::string> { "1", "enter", "3" }));
+}
+
 TEST(CommandProcessor, SystemVariableNamesAskForANewValue)
 {
     EditorSession session("cmdecho\n0\nluprec\n\nucsname\nask\n'pickbox\n5\n1,2\nluprec\nx\n");
