@@ -50,6 +50,8 @@ public:
         return Acad::eOk;
     }
 
+    // Whether the facade holds the object open, for read or for write.
+    static bool isOpen(AcDbDatabase const& database, db::Handle handle) { return database.m_open.contains(handle.value); }
     // A view of a core object of the database in the facade class of its type; registers the access.
     static Acad::ErrorStatus open(AcDbDatabase& database, db::Object& object, AcDb::OpenMode mode, std::unique_ptr<AcDbObject>& view);
     // Ends a view's access.
