@@ -3,12 +3,10 @@
 
 #include "helper/ArxDrawing.h"
 
-#include "host/sdk/AcDbBlockTableRecord.h"
 #include "host/sdk/AcDbLayerEntities.h"
 #include "host/sdk/AcDbLayerTableRecord.h"
 #include "host/sdk/AcDbSymbolTable.h"
 
-#include <unordered_map>
 
 namespace {
 
@@ -22,17 +20,6 @@ int ChangeLayer(std::string const& name, Change&& change)
 {
     AcDbObjectPointer<AcDbLayerTableRecord> layer(ArxDrawing::FindLayer(name), AcDb::kForWrite);
     return layer.openStatus() == Acad::eOk && change(*layer) ? 1 : 0;
-}
-
-bool IsLayoutBlock(AcDbObjectId blockId, std::unordered_map<AcDbObjectId, bool>& known)
-{
-    auto const found = known.find(blockId);
-    if (found != known.end())
-        return found->second;
-    AcDbObjectPointer<AcDbBlockTableRecord> block(blockId, AcDb::kForRead);
-    bool const layout = block.openStatus() == Acad::eOk && block->isLayout();
-    known.emplace(blockId, layout);
-    return layout;
 }
 
 bool MoveEntities(AcDbObjectId fromLayerId, AcDbObjectId toLayerId)
@@ -122,23 +109,7 @@ AcDbObjectId ArxLayer::Arx_setLayer(std::string const& name)
 
 int ArxLayer::Arx_DelLayerEnt(std::string const& name)
 {
-    AcDbObjectIdArray entityIds;
-    if (acdbGetLayerEntityIds(ArxDrawing::FindLayer(name), entityIds) != Acad::eOk)
-        return 0;
-    std::unordered_map<AcDbObjectId, bool> layouts;
-    int erasedAll = 1;
-    for (AcDbObjectId const entityId : entityIds) {
-        AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
-        if (entity.openStatus() != Acad::eOk) {
-            // Erasing an entity takes the entities it owns, which may come later in the list.
-            if (entity.openStatus() != Acad::eWasErased)
-                erasedAll = 0;
-            continue;
-        }
-        if (IsLayoutBlock(entity->blockId(), layouts) && entity->erase() != Acad::eOk)
-            erasedAll = 0;
-    }
-    return erasedAll;
+    return acdbEraseLayoutEntitiesOnLayer(ArxDrawing::FindLayer(name)) == Acad::eOk ? 1 : 0;
 }
 
 int ArxLayer::Arx_DelLayerRedcord(std::string const& name)

@@ -5,6 +5,7 @@
 
 #include "host/db/LayerRecord.h"
 #include "host/db/Line.h"
+#include "host/sdk/AcDbEntity.h"
 
 using db::testing::DrawingBuilder;
 
@@ -92,6 +93,12 @@ TEST(HelperLayers, EmptyingALayerErasesItsEntitiesInModelAndPaperSpaceOnly)
     auto line = std::make_unique<db::Line>(base::Point3 { 0, 5, 0 }, base::Point3 { 1, 5, 0 });
     core.set_layer(core.append(paper, std::move(line)), *frame);
 
+    {
+        AcDbObjectPointer<AcDbEntity> held(session.idOf(core.model_space().all_entities()[0]), AcDb::kForRead);
+        ASSERT_EQ(held.openStatus(), Acad::eOk);
+        EXPECT_FALSE(ArxLayer::Arx_DelLayerEnt("Frame")) << "an entity of the layer is open";
+        EXPECT_EQ(frame->entities().size(), 4u) << "and nothing is erased";
+    }
     EXPECT_TRUE(ArxLayer::Arx_DelLayerEnt("frame"));
     ASSERT_EQ(frame->entities().size(), 1u) << "the block definition keeps its line";
     EXPECT_EQ(frame->entities()[0]->owner(), core.blocks().find("Title")->handle());

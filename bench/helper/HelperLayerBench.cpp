@@ -1,0 +1,73 @@
+// The helper's layer-wide operations at drawing scale: emptying a layer of a million entities, and
+// turning each of ten thousand layers off and on again. Prints the time of each; run in Release.
+#include "bench/BenchSupport.h"
+#include "helper/ArxLayer.h"
+
+#include "host/db/Database.h"
+#include "host/db/Line.h"
+#include "host/sdk/AcDbDatabase.h"
+#include "host/sdk/AcDbHostApplicationServices.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A million lines on the layer to empty, half as many on another layer that must stay.
+void emptyALayer(long count)
+{
+    auto core = db::Database::create_new();
+    auto& frame = *bench::must(core->add_record(core->layers(), std::make_unique<db::LayerRecord>("图框")));
+    auto& other = *bench::must(core->add_record(core->layers(), std::make_unique<db::LayerRecord>("Other")));
+    for (long i = 0; i < count + count / 2; ++i) {
+        double const y = static_cast<double>(i);
+        auto& line = core->append(core->model_space(), std::make_unique<db::Line>(base::Point3 { 0, y, 0 }, base::Point3 { 10, y, 0 }));
+        core->set_layer(line, i < count ? frame : other);
+    }
+    AcDbDatabase database(*core);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    int result = 0;
+    double const seconds = bench::seconds([&] { result = ArxLayer::Arx_DelLayerEnt("图框"); });
+    if (!result || !frame.entities().empty() || other.entities().size() != static_cast<std::size_t>(count / 2)) {
+        std::fprintf(stderr, "Arx_DelLayerEnt did not empty the layer\n");
+        std::exit(1);
+    }
+    std::printf("Arx_DelLayerEnt, %ld entities on the layer (of %ld) %8.3f s  %6.1f ns per entity\n", count, count + count / 2, seconds,
+        seconds * 1e9 / static_cast<double>(count));
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+void switchEveryLayer(int layers)
+{
+    auto core = db::Database::create_new();
+    for (int i = 0; i < layers; ++i)
+        bench::must(core->add_record(core->layers(), std::make_unique<db::LayerRecord>("L" + std::to_string(i))));
+    AcDbDatabase database(*core);
+    acdbHostApplicationServices()->setWorkingDatabase(&database);
+    for (bool const off : { true, false }) {
+        int switched = 0;
+        double const seconds = bench::seconds([&] {
+            for (int i = 0; i < layers; ++i)
+                switched += ArxLayer::Arx_SetLayerOffState("L" + std::to_string(i), off);
+        });
+        if (switched != layers) {
+            std::fprintf(stderr, "Arx_SetLayerOffState refused a layer\n");
+            std::exit(1);
+        }
+        std::printf("Arx_SetLayerOffState %s, each of %d layers %17.3f s  %6.1f us per layer\n", off ? "off" : "on ", layers, seconds,
+            seconds * 1e6 / layers);
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    long const entities = argc > 1 ? std::atol(argv[1]) : 1'000'000;
+    int const layers = argc > 2 ? std::atoi(argv[2]) : 10'000;
+    emptyALayer(entities);
+    switchEveryLayer(layers);
+}
