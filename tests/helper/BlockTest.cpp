@@ -5,6 +5,7 @@
 
 #include "host/db/BlockReference.h"
 #include "host/dxf/Writer.h"
+#include "tests/tools/DxfChecks.h"
 
 #include <fstream>
 
@@ -51,6 +52,11 @@ TEST(HelperBlocks, ADrawingFileBecomesABlockOnceAndIsInsertedOnTheCurrentLayer)
     ASSERT_FALSE(CArxBlock::Arx_InsertBlock(session.home() + "\\title.dxf", "图签", { 0, 0 }, 2.0, 0).isNull());
     EXPECT_EQ(session.core().blocks().find("图签")->all_entities().size(), 2u) << "an existing block is reused, not redefined";
     EXPECT_EQ(session.core().model_space().all_entities().size(), 2u);
+
+    std::string const saved = session.home() + "/with-title.dxf";
+    ASSERT_FALSE(dxf::save_drawing(session.core(), saved).is_error());
+    auto const check = test_tools::ezdxf_check(saved);
+    EXPECT_TRUE(check.clean()) << check.output;
 }
 
 TEST(HelperBlocks, AMissingOrUnreadableFileDrawsNothing)
