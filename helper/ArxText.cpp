@@ -38,16 +38,19 @@ std::optional<Placement> PlacementOf(int alignment)
 
 AcDbObjectId FindOrCreateStyle(AcDbDatabase& database, std::string const& styleName)
 {
-    AcDbObjectPointer<AcDbTextStyleTable> styles;
-    if (database.getSymbolTable(styles, AcDb::kForWrite) != Acad::eOk)
-        return AcDbObjectId::kNull;
     AcDbObjectId styleId;
-    if (styles->getAt(styleName.c_str(), styleId) == Acad::eOk)
-        return styleId;
+    {
+        AcDbObjectPointer<AcDbTextStyleTable> styles;
+        if (database.getSymbolTable(styles, AcDb::kForRead) != Acad::eOk)
+            return AcDbObjectId::kNull;
+        if (styles->getAt(styleName.c_str(), styleId) == Acad::eOk)
+            return styleId;
+    }
+    AcDbObjectPointer<AcDbTextStyleTable> styles;
     AcDbObjectPointer<AcDbTextStyleTableRecord> style;
     style.create();
-    if (style->setName(styleName.c_str()) != Acad::eOk || style->setFileName(kFontFile) != Acad::eOk
-        || style->setBigFontFileName(kBigFontFile) != Acad::eOk || styles->add(styleId, style) != Acad::eOk)
+    if (database.getSymbolTable(styles, AcDb::kForWrite) != Acad::eOk || style->setName(styleName.c_str()) != Acad::eOk
+        || style->setFileName(kFontFile) != Acad::eOk || style->setBigFontFileName(kBigFontFile) != Acad::eOk || styles->add(styleId, style) != Acad::eOk)
         return AcDbObjectId::kNull;
     return styleId;
 }
