@@ -37,9 +37,9 @@ TEST(HelperBlocks, ADrawingFileBecomesABlockOnceAndIsInsertedOnTheCurrentLayer)
     WriteTitleBlock(session.home(), "TITLE.DXF", 2);
     ArxLayer::Arx_setLayer("Frame");
 
-    AcDbObjectId const first = CArxBlock::Arx_InsertBlock(session.home() + "\\title.dxf", "图签", { 100, 0 }, 1.0, 0.5);
+    AcDbObjectId const first = CArxBlock::Arx_InsertBlock(session.home() + "\\title.dxf", "标准图签.dwg", { 100, 0 }, 1.0, 0.5);
     ASSERT_FALSE(first.isNull());
-    db::BlockRecord const* block = session.core().blocks().find("图签");
+    db::BlockRecord const* block = session.core().blocks().find("标准图签.dwg");
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->origin(), base::Point3(5, 5, 0)) << "the file's insertion base";
     EXPECT_EQ(block->all_entities().size(), 2u);
@@ -49,8 +49,8 @@ TEST(HelperBlocks, ADrawingFileBecomesABlockOnceAndIsInsertedOnTheCurrentLayer)
     EXPECT_EQ(reference->rotation, 0.5);
 
     WriteTitleBlock(session.home(), "TITLE.DXF", 5);
-    ASSERT_FALSE(CArxBlock::Arx_InsertBlock(session.home() + "\\title.dxf", "图签", { 0, 0 }, 2.0, 0).isNull());
-    EXPECT_EQ(session.core().blocks().find("图签")->all_entities().size(), 2u) << "an existing block is reused, not redefined";
+    ASSERT_FALSE(CArxBlock::Arx_InsertBlock(session.home() + "\\title.dxf", "标准图签.dwg", { 0, 0 }, 2.0, 0).isNull());
+    EXPECT_EQ(session.core().blocks().find("标准图签.dwg")->all_entities().size(), 2u) << "an existing block is reused, not redefined";
     EXPECT_EQ(session.core().model_space().all_entities().size(), 2u);
 
     std::string const saved = session.home() + "/with-title.dxf";
