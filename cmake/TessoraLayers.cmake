@@ -32,6 +32,8 @@ function(tessora_layer_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${TESSORA_CLOSURE_host_${ARG_LAYER}} GTest::gtest_main ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # One variable per property: a list value would be split by the discovery script.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TESSORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSORA_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "TESSORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "TESSORA_BINARY_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
