@@ -7,7 +7,6 @@
 #include "host/sdk/AcDbLayerTableRecord.h"
 #include "host/sdk/AcDbSymbolTable.h"
 
-
 namespace {
 
 // Layers whose records the drawing keeps whatever happens: the base layer and the one the host
@@ -20,19 +19,6 @@ int ChangeLayer(std::string const& name, Change&& change)
 {
     AcDbObjectPointer<AcDbLayerTableRecord> layer(ArxDrawing::FindLayer(name), AcDb::kForWrite);
     return layer.openStatus() == Acad::eOk && change(*layer) ? 1 : 0;
-}
-
-bool MoveEntities(AcDbObjectId fromLayerId, AcDbObjectId toLayerId)
-{
-    AcDbObjectIdArray entityIds;
-    if (acdbGetLayerEntityIds(fromLayerId, entityIds) != Acad::eOk)
-        return false;
-    bool moved = true;
-    for (AcDbObjectId const entityId : entityIds) {
-        AcDbObjectPointer<AcDbEntity> entity(entityId, AcDb::kForWrite);
-        moved = entity.openStatus() == Acad::eOk && entity->setLayer(toLayerId) == Acad::eOk && moved;
-    }
-    return moved;
 }
 
 }
@@ -140,7 +126,7 @@ int ArxLayer::Arx_UniteLayer(ArxStringArray const& sources, std::string const& t
         }
         if (sourceId == targetId)
             continue;
-        if (!MoveEntities(sourceId, targetId))
+        if (acdbMoveLayerEntities(sourceId, targetId) != Acad::eOk)
             merged = 0;
         if (database->clayer() == sourceId && database->setClayer(targetId) != Acad::eOk)
             merged = 0;

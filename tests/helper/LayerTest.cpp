@@ -137,6 +137,11 @@ TEST(HelperLayers, UnitingMovesEveryEntityOntoTheTargetAndDeletesTheSources)
     ASSERT_FALSE(session.core().set_current_layer(*layer(session, "B")).is_error());
     db::Entity* blockLine = session.core().blocks().find("Blk")->all_entities()[0];
 
+    {
+        AcDbObjectPointer<AcDbEntity> held(session.idOf(blockLine), AcDb::kForRead);
+        EXPECT_FALSE(ArxLayer::Arx_UniteLayer({ "B" }, "Merged")) << "an entity of the source is open";
+        EXPECT_EQ(layer(session, "B")->entities().size(), 2u) << "and nothing moves";
+    }
     EXPECT_TRUE(ArxLayer::Arx_UniteLayer({ "A", "b", "Merged" }, "Merged"));
     db::LayerRecord* merged = layer(session, "Merged");
     ASSERT_NE(merged, nullptr) << "the target is created";
