@@ -1,0 +1,51 @@
+// The window framework's state while the host runs: which framework object stands for which
+// window, the wrappers made for windows nobody attached, icon handles, and the pictures taken
+// of shown dialogs. For the program and test fixtures, not for modules.
+#pragma once
+
+#include "host/sdk/AcRxObject.h"
+#include "host/win/Dialog.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class CWnd;
+
+namespace sdk {
+
+class FrameworkServices : public AcRxObject {
+public:
+    ACRX_DECLARE_MEMBERS(FrameworkServices)
+
+    // Called when a dialog shows and after each user action in it (the --dialog-png pictures).
+    using DialogShown = std::function<void(win::Dialog&)>;
+
+    explicit FrameworkServices(DialogShown on_dialog_shown = {});
+    ~FrameworkServices() override;
+    FrameworkServices(FrameworkServices const&) = delete;
+    FrameworkServices& operator=(FrameworkServices const&) = delete;
+
+    // Null when no host runs.
+    static FrameworkServices* running();
+
+    DialogShown const& on_dialog_shown() const { return m_on_dialog_shown; }
+
+    void attach(win::Window&, CWnd&);
+    void detach(win::Window&);
+    CWnd* attached(win::Window const*) const;
+    // The attached object, or a wrapper the framework keeps for the window; null for null.
+    CWnd* wrapper(win::Window*);
+
+    // Icons travel through modules as raw handles; the framework keeps them alive.
+    void const* icon_handle(win::Icon);
+    win::Icon icon(void const* handle) const;
+
+private:
+    DialogShown m_on_dialog_shown;
+    std::unordered_map<win::Window const*, CWnd*> m_attached;
+    std::unordered_map<win::Window const*, std::unique_ptr<CWnd>> m_temporary;
+    std::unordered_map<void const*, win::Icon> m_icons;
+};
+
+}
