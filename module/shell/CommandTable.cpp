@@ -76,6 +76,12 @@ void LoadModuleCommands()
 
 void UnloadModuleCommands()
 {
+    // The panel leaves the host's frame before it is destroyed, and before its commands go.
+    if (g_pLayerManager) {
+        if (CMDIFrameWnd* frame = acedGetAcadFrame())
+            frame->ShowControlBar(g_pLayerManager.get(), FALSE, FALSE);
+        g_pLayerManager.reset();
+    }
     if (AcEdCommandStack* commands = acedRegCmds)
         commands->removeGroup(kGroupName);
 }

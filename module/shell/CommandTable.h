@@ -8,5 +8,6 @@
 void RegisterCommand(char const* groupName, char const* globalName, char const* localName, int flags, AcRxFunctionPtr function);
 // Registers the table, in order, when "KestArxBase.arx" is loaded; otherwise nothing.
 void LoadModuleCommands();
-// Removes the group; nothing to remove is not an error.
+// Hides and destroys the layer panel when there is one, then removes the group; nothing to
+// remove is not an error.
 void UnloadModuleCommands();
