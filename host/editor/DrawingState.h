@@ -7,6 +7,7 @@
 #include "host/editor/View.h"
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace editor {
@@ -27,7 +28,12 @@ public:
     // Entities selected at the idle prompt, handed to the next pick-first command.
     std::vector<db::Handle>& pick_first() { return m_pick_first; }
 
-    // The last point given, in the UCS current when it was given; relative input starts from it.
+    // What the display shows differently until changed again: highlighted entities (a program
+    // pointing at them) and entities a program has taken off the display. Not part of the drawing.
+    std::unordered_set<db::Handle> highlighted;
+    std::unordered_set<db::Handle> undrawn;
+
+    // The last point given, in world coordinates; relative input starts from it.
     std::optional<base::Point3> last_point;
     // UCSs made current before the present one, newest last.
     std::vector<db::CurrentUcs> previous_ucs;

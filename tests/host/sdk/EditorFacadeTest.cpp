@@ -9,6 +9,7 @@
 #include "host/sdk/AcDbViewTableRecord.h"
 #include "host/sdk/AdsName.h"
 #include "host/sdk/EditorServices.h"
+#include "host/sdk/Internals.h"
 #include "tests/host/editor/EditorSession.h"
 
 #include <gtest/gtest.h>
@@ -207,4 +208,33 @@ TEST(EditorFacade, SetCurrentViewShowsTheRecordAndViewVariablesReadItBack)
     ASSERT_EQ(view.setViewDirection({ 1, 0, 0 }), Acad::eOk);
     EXPECT_EQ(acedSetCurrentView(&view, nullptr), Acad::eInvalidInput);
     EXPECT_EQ(acedSetCurrentView(nullptr, nullptr), Acad::eInvalidInput);
+}
+
+TEST(EditorFacade, RedrawHighlightsAndUndrawsEntitiesOfTheCurrentDrawing)
+{
+    db::testing::DrawingBuilder builder;
+    builder.line({ 0, 0 }, { 10, 0 });
+    db::Handle const line = builder.database().model_space().all_entities()[0]->handle();
+    FacadeSession session("", builder.build());
+    ads_name name;
+    ASSERT_EQ(acdbGetAdsName(name, session.working.blockTableId()), Acad::eOk);
+    EXPECT_EQ(acedRedraw(name, 3), RTERROR);  // a table is no entity
+    ASSERT_EQ(acdbGetAdsName(name, sdk::Internals::idOf(session.working, line)), Acad::eOk);
+
+    EXPECT_EQ(acedRedraw(name, 3), RTNORM);
+    EXPECT_TRUE(session.state.highlighted.contains(line));
+    EXPECT_EQ(acedRedraw(name, 2), RTNORM);
+    EXPECT_TRUE(session.state.undrawn.contains(line));
+    EXPECT_EQ(acedRedraw(nullptr, 1), RTNORM);
+    EXPECT_TRUE(session.state.highlighted.contains(line));
+    EXPECT_EQ(acedRedraw(name, 1), RTNORM);
+    EXPECT_FALSE(session.state.undrawn.contains(line));
+    EXPECT_EQ(acedRedraw(name, 4), RTNORM);
+    EXPECT_FALSE(session.state.highlighted.contains(line));
+    EXPECT_EQ(acedRedraw(name, 5), RTERROR);
+    EXPECT_EQ(acedRedraw(nullptr, 3), RTERROR);
+
+    AcDbDatabase other;
+    ASSERT_EQ(acdbGetAdsName(name, sdk::Internals::idOf(other, line)), Acad::eOk);
+    EXPECT_EQ(acedRedraw(name, 3), RTERROR);
 }
