@@ -3,6 +3,7 @@
 
 #include "host/db/Database.h"
 #include "host/dxf/Loader.h"
+#include "host/dxf/Template.h"
 #include "host/dxf/Writer.h"
 #include "host/plot/Plot.h"
 
@@ -12,20 +13,22 @@ namespace app {
 
 namespace {
 
-base::ErrorOr<std::unique_ptr<db::Database>> open_database(DrawingTask const& task)
+// A new drawing starts from the metric template, as a CAD program's does.
+base::ErrorOr<dxf::LoadResult> open_drawing(DrawingTask const& task)
 {
     if (task.drawing.empty() || task.start_new)
-        return db::Database::create_new();
+        return dxf::new_drawing();
     auto loaded = TRY(dxf::load_file(task.drawing));
     for (auto const& warning : loaded.warnings)
         std::fprintf(stderr, "tessora-cad: warning: %s\n", warning.message.c_str());
-    return std::move(loaded.database);
+    return loaded;
 }
 
-base::ErrorOr<void> finish(db::Database const& database, DrawingTask const& task)
+// The drawing's class records go back with it, so objects of custom classes stay readable.
+base::ErrorOr<void> finish(db::Database const& database, std::vector<db::Tags> const& classes, DrawingTask const& task)
 {
     if (task.save_to)
-        TRY(dxf::save_drawing(database, *task.save_to));
+        TRY(dxf::save_drawing(database, *task.save_to, classes));
     if (task.png)
         TRY(plot::plot_to_png(database, *task.png, task.plot_options));
     if (task.svg)
@@ -38,10 +41,11 @@ base::ErrorOr<void> finish(db::Database const& database, DrawingTask const& task
 base::ErrorOr<void> run_drawing(Host& host, DrawingTask const& task, UserFactory const& make_user)
 {
     auto user = TRY(make_user());
-    rx::Document& document = host.open_document(TRY(open_database(task)), task.drawing);
+    auto drawing = TRY(open_drawing(task));
+    rx::Document& document = host.open_document(std::move(drawing.database), task.drawing);
     auto result = host.run_commands(*user);
     if (!result.is_error())
-        result = finish(document.database(), task);
+        result = finish(document.database(), drawing.classes, task);
     host.close_document(document);
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -205,4 +206,31 @@ TEST_F(ProgramTest, MissingDefaultModulesAreWarningsAndTheInstallationFolderIsRe
     if (!std::filesystem::exists(program_folder() + "/KestArxBase.arx")) {
         EXPECT_NE(plain.err.find("tessora-cad: warning: KestArxBase.arx is not installed in"), std::string::npos) << plain.err;
     }
+}
+
+TEST_F(ProgramTest, ConvertedDrawingKeepsItsClassRecordsAndANewDrawingNeedsNothingAdded)
+{
+    std::string const source = std::string(std::getenv("TESSORA_SOURCE_DIR")) + "/tests/fixtures/dxf/release-AC1015.dxf";
+    auto const converted = run({ "--no-helper", source, "-s", script("empty.scr", ""), "-o", file("converted.dxf") });
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    // The record name is the value of the group 1 that follows each "0 CLASS".
+    auto const class_names = [](std::string text) {
+        std::erase(text, '\r');
+        std::vector<std::string> names;
+        for (size_t at = text.find("\nCLASS\n"); at != std::string::npos; at = text.find("\nCLASS\n", at + 1)) {
+            size_t const name = text.find('\n', at + 8) + 1;
+            names.push_back(text.substr(name, text.find('\n', name) - name));
+        }
+        // The writer puts the classes every R2000 file has first.
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto const expected = class_names(read_file(source));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(class_names(read_file(file("converted.dxf"))), expected);
+
+    auto const created = run({ "--no-helper", "--new", file("new.dxf"), "-s", script("empty.scr", ""), "--save" });
+    ASSERT_EQ(created.status, 0) << created.err;
+    auto const check = test_tools::ezdxf_check(file("new.dxf"));
+    EXPECT_TRUE(check.clean()) << check.output;
 }
