@@ -7,6 +7,7 @@
 #include "host/sdk/AcDbExtents.h"
 #include "host/sdk/AcEdSysVar.h"
 #include "host/sdk/AcEdView.h"
+#include "host/sdk/AdsName.h"
 #include "host/sdk/UcsConversion.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 constexpr int kFitExtents = 3;
 constexpr int kHighlight = 2;
 constexpr double kMargin = 0.1;
+// acedRedraw's mode that highlights an entity.
+constexpr int kRedrawHighlight = 3;
 
 // The view variables a view record is made from; the points and the direction in the current UCS.
 struct ViewVariables {
@@ -93,5 +96,8 @@ int ArxView::Arx_DispEntToView(AcDbObjectId entityId, int fit, int mode)
     if (view.setCenterPoint({ (low.x + high.x) / 2, (low.y + high.y) / 2 }) != Acad::eOk || view.setHeight(fittedHeight) != Acad::eOk
         || view.setWidth(fittedHeight * aspect) != Acad::eOk)
         return 0;
-    return acedSetCurrentView(&view, nullptr) == Acad::eOk ? 1 : 0;
+    ads_name entity;
+    return acedSetCurrentView(&view, nullptr) == Acad::eOk && acdbGetAdsName(entity, entityId) == Acad::eOk && acedRedraw(entity, kRedrawHighlight) == RTNORM
+        ? 1
+        : 0;
 }

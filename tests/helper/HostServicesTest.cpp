@@ -142,6 +142,7 @@ TEST(HelperView, TheCurrentViewComesBackAndAnEntityIsFittedIntoIt)
     EXPECT_NEAR(middle.y, 1020, 1e-6);
     EXPECT_GT(shown.height, 0);
     EXPECT_LT(shown.height, 100) << "fitted around the line, not the whole drawing";
+    EXPECT_TRUE(session.state().highlighted.contains(db::Handle { line.handleValue() }));
     for (base::Point3 end : { base::Point3(1000, 1000, 0), base::Point3(1100, 1040, 0) }) {
         base::Point3 const inView = shown.frame().to_frame(end);
         EXPECT_LE(std::abs(inView.x - shown.centre.x), shown.width() / 2);
