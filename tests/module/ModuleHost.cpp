@@ -3,7 +3,6 @@
 
 #include "host/db/BlockRecord.h"
 #include "host/db/LayerRecord.h"
-#include "host/kit/MainFrame.h"
 #include "tests/host/rx/ModuleFolder.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,8 @@
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/RuntimeServices.h"
 #include "host/sdk/WindowServices.h"
+#include "host/sdk/framework/FrameworkServices.h"
+#include "host/kit/MainFrame.h"
 #include "host/win/WindowSystem.h"
 #include "tests/host/base/TemporaryFolder.h"
 
@@ -41,6 +43,7 @@ public:
     db::Database& drawing() { return m_document->database(); }
     editor::CommandStack& commands() { return m_editor.commands(); }
     rx::Runtime& runtime() { return *m_runtime; }
+    kit::MainFrame& main_frame() { return m_main_frame; }
     // Everything the command line showed so far.
     std::string const& output() const { return m_output; }
     std::string const& failure() const { return m_failure; }
@@ -56,8 +59,9 @@ private:
     editor::Editor m_editor;
     sdk::EditorServices m_editor_services;
     std::unique_ptr<win::WindowSystem> m_windows;
-    win::Window& m_main_frame;
+    kit::MainFrame& m_main_frame;
     sdk::WindowServices m_window_services;
+    sdk::FrameworkServices m_framework_services;
     rx::Document* m_document { nullptr };
     std::unique_ptr<editor::DrawingState> m_state;
 };

@@ -1,5 +1,6 @@
 // The add-on's spine through the real loader: its command table, the helper check, unloading and
 // loading again, process attach, the pick-first set and the prompt lines.
+#include "module/layers/LayerManage.h"
 #include "module/shell/ExtensionModule.h"
 
 #include "host/sdk/AcApDocManager.h"
@@ -90,6 +91,24 @@ TEST(CommandTable, UnloadWithoutAPanelRemovesTheGroupAndLoadingAgainRegistersIt)
     ASSERT_TRUE(host.load(addon_module));
     expect_table_registered(host.commands());
     EXPECT_TRUE(g_extensionModule.IsAttached());
+}
+
+TEST(CommandTable, UnloadTakesADockedPanelOffTheFrameAndDestroysIt)
+{
+    ModuleHost host("", two_layers());
+    win::IntRect const whole = host.main_frame().drawing_area();
+    g_pLayerManager = std::make_unique<CAcUiDockControlBar>();
+    RECT const size { 0, 0, 150, 400 };
+    ASSERT_TRUE(g_pLayerManager->Create(nullptr, "层处理器", WS_CHILD | WS_VISIBLE, size, acedGetAcadFrame(), 1));
+    g_pLayerManager->EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(g_pLayerManager->DockControlBar(AFX_IDW_DOCKBAR_LEFT, &size));
+    ASSERT_NE(host.main_frame().drawing_area(), whole);
+
+    ASSERT_TRUE(host.unload(addon_module));
+    EXPECT_EQ(g_pLayerManager, nullptr);
+    EXPECT_EQ(host.main_frame().drawing_area(), whole) << "the frame is laid out again without the panel";
+    EXPECT_TRUE(host.main_frame().children().empty());
+    expect_no_command_known(host.commands());
 }
 
 TEST(CommandTable, ASecondProcessAttachLeavesTheRecordAsTheFirstMadeIt)
