@@ -10,7 +10,7 @@
 #include "host/db/LayerRecord.h"
 #include "host/db/Line.h"
 #include "host/db/LwPolyline.h"
-#include "host/editor/FrameBox.h"
+#include "host/editor/SelectionArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,18 +169,14 @@ base::ErrorOr<std::vector<db::Handle>> EntityFinder::select(SelectionSpec const&
         return chosen;
     case Mode::Window:
     case Mode::Crossing: {
-        db::Box2 area;
-        area.add(spec.first_corner);
-        area.add(spec.second_corner);
+        db::Box2 rectangle;
+        rectangle.add(spec.first_corner);
+        rectangle.add(spec.second_corner);
+        SelectionArea const area(rectangle, m_ucs);
         db::ExtentsCalculator extents;
-        for (auto* entity : m_database.model_space().entities()) {
-            if (!is_shown(*entity))
-                continue;
-            auto const box = box_in_frame(extents.entity_extents(*entity), m_ucs);
-            bool const inside = !box.is_empty() && box.min.x >= area.min.x && box.min.y >= area.min.y && box.max.x <= area.max.x && box.max.y <= area.max.y;
-            if (spec.mode == Mode::Window ? inside : box.intersects(area))
+        for (auto* entity : m_database.model_space().entities())
+            if (is_shown(*entity) && (spec.mode == Mode::Window ? area.encloses(*entity, extents) : area.meets(*entity, extents)))
                 take(*entity);
-        }
         return chosen;
     }
     }

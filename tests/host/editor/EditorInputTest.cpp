@@ -125,6 +125,36 @@ TEST(EditorInput, SelectionsKeepTheirOrderWithoutDuplicates)
     }
 }
 
+TEST(EditorInput, WindowsAndCrossingsTestStraightSegmentsThemselvesInTheUcs)
+{
+    auto const drawing = [] {
+        db::testing::DrawingBuilder builder;
+        builder.line({ 0, 10 }, { 10, 0 }).polyline({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true).line({ 20, 20 }, { 30, 30 });
+        builder.database().header().ucs.frame = base::Frame::planar({ 20, 20 }, base::pi / 4);
+        return builder.build();
+    };
+    auto const reference = drawing();
+    auto const entities = reference->model_space().all_entities();
+    db::Handle const diagonal = entities[0]->handle(), square = entities[1]->handle(), turned = entities[2]->handle();
+    struct Case {
+        char const* line;
+        std::vector<db::Handle> expected;
+    };
+    // The UCS is turned 45 degrees about 20,20, so the last line runs along its X axis.
+    Case const cases[] = {
+        { "@select crossing -28,-7 -26,-5", {} },  // inside the boxes of the diagonal and the square, touching neither
+        { "@select crossing -22,-1 -10,1", { diagonal, square } },
+        { "@select window -1,-1 15,1", { turned } },
+    };
+    for (auto const& c : cases) {
+        EditorSession session(std::string("sel\n") + c.line + "\n", drawing());
+        std::vector<db::Handle> selected;
+        session.command("SEL", 0, [&] { selected = session.input().select("\n选择对象:").value; });
+        ASSERT_FALSE(session.run().is_error()) << c.line;
+        EXPECT_EQ(selected, c.expected) << c.line;
+    }
+}
+
 TEST(HostCommands, UcsSavesRestoresDeletesAndFollowsWithThePlanView)
 {
     db::testing::DrawingBuilder builder;
