@@ -26,8 +26,8 @@ struct FrameworkSession : editor::testing::EditorSession {
         , windows(win::WindowSystem::create().release_value())
         , frame(windows->create_window<kit::MainFrame>(nullptr, "tessora-cad", runtime->user_store()))
         , window_services(*windows, frame)
-        , framework(std::move(on_shown))
     {
+        framework.set_on_dialog_shown(std::move(on_shown));
         frame.set_rect({ 0, 0, 1024, 768 });
         frame.show(true);
         runtime->resources().add_extension_module(&module);

@@ -33,8 +33,7 @@ std::unique_ptr<CWnd> make_wrapper(win::Window& window)
 
 ACRX_DEFINE_MEMBERS(FrameworkServices, AcRxObject)
 
-FrameworkServices::FrameworkServices(DialogShown on_dialog_shown)
-    : m_on_dialog_shown(std::move(on_dialog_shown))
+FrameworkServices::FrameworkServices()
 {
     acrxSysRegistry()->atPut(services_key, this);
 }

@@ -21,7 +21,7 @@ public:
     // Called when a dialog shows and after each user action in it (the --dialog-png pictures).
     using DialogShown = std::function<void(win::Dialog&)>;
 
-    explicit FrameworkServices(DialogShown on_dialog_shown = {});
+    FrameworkServices();
     ~FrameworkServices() override;
     FrameworkServices(FrameworkServices const&) = delete;
     FrameworkServices& operator=(FrameworkServices const&) = delete;
@@ -30,6 +30,7 @@ public:
     static FrameworkServices* running();
 
     DialogShown const& on_dialog_shown() const { return m_on_dialog_shown; }
+    void set_on_dialog_shown(DialogShown on_shown) { m_on_dialog_shown = std::move(on_shown); }
 
     void attach(win::Window&, CWnd&);
     void detach(win::Window&);
