@@ -4,6 +4,7 @@
 #include "host/rx/ArxCommand.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace app {
 
@@ -36,6 +37,21 @@ Host::~Host()
 {
     m_runtime->applications().unload_all();
     m_runtime->documents().remove_listener(m_document_listener);
+}
+
+base::ErrorOr<void> Host::write_dialog_pictures(std::string const& folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure)
+        return base::Error::from_string("cannot make the dialog picture folder " + folder + ": " + failure.message());
+    m_dialog_pictures.emplace(folder);
+    m_framework_services.set_on_dialog_shown([this](win::Dialog& dialog) {
+        auto written = m_dialog_pictures->write(dialog, "dialog-" + std::to_string(dialog.template_id()));
+        if (written.is_error())
+            std::fprintf(stderr, "tessora-cad: warning: %s\n", written.error().message().c_str());
+    });
+    return {};
 }
 
 void Host::load_module(std::string_view name)

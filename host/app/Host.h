@@ -11,8 +11,11 @@
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/RuntimeServices.h"
 #include "host/sdk/WindowServices.h"
+#include "host/sdk/framework/FrameworkServices.h"
+#include "host/win/WindowPicture.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace app {
@@ -30,6 +33,10 @@ public:
     win::WindowSystem& windows() { return *m_windows; }
     // The top-level window: parent of dialogs, holder of docked control bars.
     kit::MainFrame& main_frame() { return m_main_frame; }
+
+    // From now on every shown dialog is pictured into the folder, when it shows and after each
+    // user action; fails when the folder cannot be made.
+    base::ErrorOr<void> write_dialog_pictures(std::string const& folder);
 
     // Loads an application by file name or path; a failure is a warning on standard error.
     void load_module(std::string_view name);
@@ -55,6 +62,8 @@ private:
     std::unique_ptr<win::WindowSystem> m_windows;
     kit::MainFrame& m_main_frame;
     sdk::WindowServices m_window_services;
+    sdk::FrameworkServices m_framework_services;
+    std::optional<win::DialogPictureWriter> m_dialog_pictures;
     int m_document_listener;
 };
 

@@ -24,6 +24,7 @@ constexpr ValueOption value_options[] = {
     { nullptr, "--transcript", &Options::transcript },
     { nullptr, "--png", &Options::png },
     { nullptr, "--svg", &Options::svg },
+    { nullptr, "--dialog-png", &Options::dialog_png },
     { nullptr, "--home", &Options::home },
     { nullptr, "--install-path", &Options::install_path },
 };
@@ -126,6 +127,8 @@ std::string help_text()
            "      --transcript FILE also write the command-line transcript to FILE\n"
            "      --png FILE        plot the drawing to a PNG picture\n"
            "      --svg FILE        plot the drawing to an SVG picture\n"
+           "      --dialog-png DIR  write a picture of each dialog into DIR when it shows and after\n"
+           "                        each action in it\n"
            "      --plot-size W[xH] size of the pictures in pixels (default 1600 wide); they show\n"
            "                        the drawing's extents\n"
            "      --no-helper       load the add-on without its helper module KestArxBase.arx\n"

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> transcript;
     std::optional<std::string> png;
     std::optional<std::string> svg;
+    // A folder for the pictures of the dialogs shown.
+    std::optional<std::string> dialog_png;
     plot::PlotSize plot_size {};
     std::optional<std::string> home;
     // Records the installation folder in the registry and exits.

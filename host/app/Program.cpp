@@ -128,6 +128,12 @@ int run_program(Options const& options)
         return exit_failure;
     }
     Host& host = *created.value();
+    if (options.dialog_png) {
+        if (auto pictures = host.write_dialog_pictures(*options.dialog_png); pictures.is_error()) {
+            report({}, pictures.error().message());
+            return exit_failure;
+        }
+    }
 
     if (options.install_path) {
         auto const folder = std::filesystem::absolute(*options.install_path).lexically_normal().string();
