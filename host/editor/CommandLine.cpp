@@ -71,6 +71,9 @@ void CommandLine::echo(Answer const& answer, bool shown)
 
 base::ErrorOr<Answer> CommandLine::next_answer(Question question, std::string_view prompt)
 {
+    // A user who has failed is not asked again: no prompt is left standing after the failure.
+    if (m_queue.empty() && m_user.has_failed())
+        return m_user.next(question);
     bool const from_code = has_code_answers();
     bool const shown = !from_code || !code_echo || code_echo();
     if (shown)

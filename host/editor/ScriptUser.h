@@ -19,6 +19,7 @@ public:
     base::ErrorOr<Answer> next(Question) override;
     base::ErrorOr<void> reject(std::string_view reason) override;
     base::ErrorOr<void> reject(Question expected) override;
+    bool has_failed() const override { return m_failure.has_value(); }
 
     bool is_finished() const { return m_next == m_lines.size(); }
 

@@ -26,6 +26,9 @@ public:
     // The same with "expected <question>, got '<answer>'" as the reason.
     virtual base::ErrorOr<void> reject(Question expected) = 0;
 
+    // True once the user has failed, so that no question is put to them any more.
+    virtual bool has_failed() const { return false; }
+
     base::ErrorOr<DialogAction> next_dialog_action();
     base::ErrorOr<MessageBoxReply> next_message_box_reply();
 };

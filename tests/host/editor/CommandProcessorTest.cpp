@@ -119,6 +119,7 @@ TEST(CommandProcessor, AnswerThatDoesNotFitStopsTheRunWithFileAndLine)
         auto const result = session.run();
         ASSERT_TRUE(result.is_error()) << c.script;
         EXPECT_EQ(result.error().message(), c.error);
+        EXPECT_FALSE(session.output.ends_with("命令: \n")) << "no prompt is left standing after the failure";
     }
 }
 
