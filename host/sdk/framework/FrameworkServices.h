@@ -1,6 +1,7 @@
 // The window framework's state while the host runs: which framework object stands for which
-// window, the wrappers made for windows nobody attached, icon handles, and the pictures taken
-// of shown dialogs. For the program and test fixtures, not for modules.
+// window, the wrappers made for windows nobody attached, icon handles, the modules' dialog
+// templates and bitmaps, and the pictures taken of shown dialogs. For the program and test
+// fixtures, not for modules.
 #pragma once
 
 #include "host/sdk/AcRxObject.h"
@@ -42,8 +43,19 @@ public:
     void const* icon_handle(win::Icon);
     win::Icon icon(void const* handle) const;
 
+    // Module resources converted to the window layer's types, kept while the host runs.
+    win::DialogTemplate const& keep_template(void* instance, win::DialogTemplate);
+    win::Dib const& keep_bitmap(void* instance, int id, win::Dib);
+
 private:
+    using ResourceKey = std::pair<void*, int>;
+    struct ResourceKeyHash {
+        std::size_t operator()(ResourceKey const& key) const { return std::hash<void*> {}(key.first) ^ (std::size_t(key.second) << 1); }
+    };
+
     DialogShown m_on_dialog_shown;
+    std::unordered_map<ResourceKey, std::unique_ptr<win::DialogTemplate>, ResourceKeyHash> m_templates;
+    std::unordered_map<ResourceKey, std::unique_ptr<win::Dib>, ResourceKeyHash> m_bitmaps;
     std::unordered_map<win::Window const*, CWnd*> m_attached;
     std::unordered_map<win::Window const*, std::unique_ptr<CWnd>> m_temporary;
     std::unordered_map<void const*, win::Icon> m_icons;
