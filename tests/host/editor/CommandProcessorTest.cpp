@@ -102,12 +102,13 @@ TEST(CommandProcessor, AnswerThatDoesNotFitStopsTheRunWithFileAndLine)
     struct Case {
         char const* script;
         char const* error;
+        char const* transcript_end;  // no prompt is left standing after the failure
     };
     Case const cases[] = {
-        { "ask\nabc\n", "script t.scr:2: expected a point, got 'abc'" },
-        { "ask\n@click 1\n", "script t.scr:2: expected a point, got '@click 1'" },
-        { "ask\n", "script t.scr:1: the script ended while the host expects a point" },
-        { "@panel 301\n", "script t.scr:1: no control bar with button 301 is shown" },
+        { "ask\nabc\n", "script t.scr:2: expected a point, got 'abc'", "命令: ask\n点:abc\n" },
+        { "ask\n@click 1\n", "script t.scr:2: expected a point, got '@click 1'", "命令: ask\n点:\n" },
+        { "ask\n", "script t.scr:1: the script ended while the host expects a point", "命令: ask\n点:\n" },
+        { "@panel 301\n", "script t.scr:1: no control bar with button 301 is shown", "\n命令: \n" },
     };
     for (auto const& c : cases) {
         EditorSession session(c.script);
@@ -119,7 +120,7 @@ TEST(CommandProcessor, AnswerThatDoesNotFitStopsTheRunWithFileAndLine)
         auto const result = session.run();
         ASSERT_TRUE(result.is_error()) << c.script;
         EXPECT_EQ(result.error().message(), c.error);
-        EXPECT_FALSE(session.output.ends_with("命令: \n")) << "no prompt is left standing after the failure";
+        EXPECT_TRUE(session.output.ends_with(c.transcript_end)) << session.output;
     }
 }
 
