@@ -5,6 +5,7 @@
 // (WS_, BS_, ES_, SS_, LBS_, CBS_ and DS_); child and visible are implied for controls.
 #pragma once
 
+#include "host/sdk/WinMessageBox.h"
 #include "host/sdk/framework/AfxConstants.h"
 #include "host/win/DialogTemplate.h"
 
