@@ -5,6 +5,7 @@
 #include "host/sdk/framework/AfxWin.h"
 #include "host/sdk/framework/CButton.h"
 #include "host/sdk/framework/CComboBox.h"
+#include "host/sdk/framework/CFrameWnd.h"
 #include "host/sdk/framework/CListBox.h"
 #include "host/sdk/framework/CStatic.h"
 #include "host/sdk/kit/CAcUiEdit.h"
@@ -124,6 +125,7 @@ protected:
         m_list.GetText(m_list.GetCurSel(), text);
         log.push_back("list " + text.Text());
     }
+    void OnDblclkList() { log.push_back("double " + std::to_string(m_list.GetCurSel())); }
     void OnSelchangeCombo() { log.push_back("combo " + std::to_string(m_combo.GetCurSel())); }
     void OnCheckChange() { log.push_back("checks " + std::to_string(m_checks.GetCheck(0)) + std::to_string(m_checks.GetCheck(1))); }
     void OnSecondMode() { log.push_back("radio"); }
@@ -149,6 +151,7 @@ protected:
 BEGIN_MESSAGE_MAP(CDlgTest, CAcUiDialog)
     ON_EN_CHANGE(kEdit, OnChangeEdit)
     ON_LBN_SELCHANGE(kList, OnSelchangeList)
+    ON_LBN_DBLCLK(kList, OnDblclkList)
     ON_CBN_SELCHANGE(kCombo, OnSelchangeCombo)
     ON_CLBN_CHKCHANGE(kCheckList, OnCheckChange)
     ON_BN_CLICKED(kRadioSecond, OnSecondMode)
@@ -163,6 +166,7 @@ TEST(FrameworkDialog, ScriptedActionsReachTheMapAndOkTakesTheControlsIntoTheMemb
     FrameworkSession session("@dialog 300\n"
                              "@text 210 12.5\n"
                              "@choose 220 A0-B0\n"
+                             "@dblclick 220 X-Y\n"
                              "@choose 230 A2\n"
                              "@check 240 墙 on\n"
                              "@click 251\n"
@@ -173,7 +177,7 @@ TEST(FrameworkDialog, ScriptedActionsReachTheMapAndOkTakesTheControlsIntoTheMemb
     CDlgTest dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.log, (std::vector<std::string> { "edit 841", "edit 841", "init", "edit 1", "edit 12", "edit 12.", "edit 12.5",
-                              "list A0-B0", "combo 2", "checks 11", "radio", "new" }));
+                              "list A0-B0", "list X-Y", "double 0", "combo 2", "checks 11", "radio", "new" }));
     EXPECT_EQ(dialog.m_text, "12.5");
     EXPECT_EQ(dialog.m_mode, 1);
     EXPECT_EQ(dialog.m_titleOn, 0);
@@ -349,4 +353,62 @@ TEST(FrameworkControls, NumericEditsConvertToTheDrawingsFormAndValidateTheirRang
     }
     edit.Detach();
     session.windows->destroy_window(window);
+}
+
+namespace {
+
+// Copies its parent's icons as every dialog of the add-on does, and keeps Enter for itself.
+class CDlgKeys : public CAcUiDialog {
+public:
+    CDlgKeys()
+        : CAcUiDialog(kTemplateId)
+    {
+    }
+    int enters { 0 };
+    bool parentIsFrame { false };
+
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN) {
+            ++enters;
+            return TRUE;
+        }
+        return CAcUiDialog::PreTranslateMessage(message);
+    }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CAcUiDialog::OnInitDialog();
+        CWnd* parent = GetParent();
+        parentIsFrame = parent && parent->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd));
+        if (parent) {
+            SetIcon(parent->GetIcon(TRUE), TRUE);
+            SetIcon(parent->GetIcon(FALSE), FALSE);
+        }
+        CenterWindow();
+        return TRUE;
+    }
+};
+
+}
+
+TEST(FrameworkDialog, PreTranslationSeesKeysFirstAndIconsComeFromTheParent)
+{
+    FrameworkSession session("@enter\n@esc\n");
+    session.add_template(test_template());
+    auto icon = std::make_shared<win::Canvas>(win::Canvas::create({ 16, 16 }).release_value());
+    session.frame.set_icon(win::icon_big, icon);
+    win::Icon small_icon;
+    win::Icon big_icon;
+    session.framework.set_on_dialog_shown([&](win::Dialog& dialog) {
+        big_icon = dialog.icon(win::icon_big);
+        small_icon = dialog.icon(win::icon_small);
+    });
+    CDlgKeys dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Enter was taken before the dialog manager saw it";
+    EXPECT_EQ(dialog.enters, 1);
+    EXPECT_TRUE(dialog.parentIsFrame) << "the parent is the host's main frame";
+    EXPECT_EQ(big_icon, icon);
+    EXPECT_EQ(small_icon, nullptr) << "the frame has no small icon, so the dialog shows none";
 }
