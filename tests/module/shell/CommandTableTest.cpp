@@ -133,6 +133,20 @@ TEST(CommandTable, ASecondProcessAttachLeavesTheRecordAsTheFirstMadeIt)
     EXPECT_EQ(g_extensionModule.DefaultResourceHandle(), default_resources) << "the second attach took the resource handle again";
 }
 
+TEST(CommandTable, MessagesOtherThanInitialiseAndUnloadAreIgnored)
+{
+    ModuleHost host("", two_layers());
+    void* const mapped = dlopen((module_folder() + "/" + addon_module).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(mapped, nullptr);
+    auto const entry = reinterpret_cast<AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*)>(dlsym(mapped, "acrxEntryPoint"));
+    ASSERT_NE(entry, nullptr);
+    void* const appId = host.application_id(addon_module);
+    for (int message : { 0, 3, 4, 7, 99 })
+        EXPECT_EQ(entry(static_cast<AcRx::AppMsgCode>(message), appId), AcRx::kRetOK) << message;
+    dlclose(mapped);
+    expect_table_registered(host.commands());
+}
+
 TEST(CommandTable, OffOneLayerTakesTheSelectionMadeBeforeIt)
 {
     auto drawing = two_layers();
