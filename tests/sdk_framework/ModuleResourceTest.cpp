@@ -1,6 +1,8 @@
-// A module's dialog templates and bitmaps registered as data at process attach: dialogs are made
+// A module's dialog template and bitmaps registered as data at process attach: dialogs are made
 // from them, picture statics and LoadBitmap show the bitmaps with their palette colours.
-#include "host/sdk/framework/AfxResources.h"
+#include "host/sdk/AcRxResources.h"
+#include "host/sdk/framework/AfxBitmapResource.h"
+#include "host/sdk/framework/DialogResource.h"
 #include "host/sdk/framework/CStatic.h"
 #include "host/sdk/kit/CAdUiBaseDialog.h"
 #include "host/win/Canvas.h"
@@ -17,12 +19,19 @@ constexpr int kPicture = 213;
 constexpr RGBQUAD kSilver { 192, 192, 192, 0 };
 constexpr RGBQUAD kMagenta { 255, 0, 255, 0 };
 
-constexpr AFX_DIALOG_ITEM kItems[] = {
-    { kPicture, AfxControlKind::Static, "", 10, 10, 40, 20, SS_BITMAP, 205 },
-    { IDOK, AfxControlKind::Button, "确定", 10, 40, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP, 0 },
-    { -1, AfxControlKind::Static, "图幅", 60, 40, 40, 10, 0, 0 },
+DLGTEMPLATEDATA const kDialog {
+    208,
+    "绘制图框",
+    { 0, 0, 120, 70 },
+    "宋体",
+    9,
+    DS_MODALFRAME | WS_CAPTION,
+    {
+        { kPicture, DLGITEMKIND::Static, "", { 10, 10, 40, 20 }, SS_BITMAP, 205 },
+        { IDOK, DLGITEMKIND::Button, "确定", { 10, 40, 40, 14 }, BS_DEFPUSHBUTTON | WS_TABSTOP, 0 },
+        { -1, DLGITEMKIND::Static, "图幅", { 60, 40, 40, 10 }, 0, 0 },
+    },
 };
-constexpr AFX_DIALOG_TEMPLATE kDialog { 208, "绘制图框", 0, 0, 120, 70, "宋体", 9, DS_MODALFRAME | WS_CAPTION, kItems, 3 };
 
 // 4 x 2 pixels of 4 bits, stored bottom-up: the top row index 0, the bottom row index 1.
 constexpr std::array<RGBQUAD, 2> kLandscape { kSilver, kMagenta };
@@ -73,7 +82,7 @@ TEST(ModuleResources, DialogsAndPicturesComeFromTheRegisteredData)
         top_left = picture.value().pixel(at.x, at.y);
         bottom_left = picture.value().pixel(at.x, at.y + 1);
     });
-    EXPECT_TRUE(AfxRegisterDialogTemplate(&session.module, kDialog));
+    EXPECT_TRUE(acrxRegisterResource(&session.module, AcRxResourceKind::kDialog, 208, &kDialog));
     EXPECT_TRUE(AfxRegisterBitmap(&session.module, bitmap(205, kLandscape)));
     EXPECT_TRUE(AfxRegisterBitmap(&session.module, bitmap(207, kPortrait)));
     AFX_BITMAP_RESOURCE broken = bitmap(206, kLandscape);

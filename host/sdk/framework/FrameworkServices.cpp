@@ -93,14 +93,6 @@ win::Icon FrameworkServices::icon(void const* handle) const
     return found == m_icons.end() ? nullptr : found->second;
 }
 
-win::DialogTemplate const& FrameworkServices::keep_template(void* instance, win::DialogTemplate dialog_template)
-{
-    int const id = dialog_template.id;
-    auto& kept = m_templates[{ instance, id }];
-    kept = std::make_unique<win::DialogTemplate>(std::move(dialog_template));
-    return *kept;
-}
-
 win::Dib const& FrameworkServices::keep_bitmap(void* instance, int id, win::Dib bitmap)
 {
     auto& kept = m_bitmaps[{ instance, id }];

@@ -1,7 +1,6 @@
 // The window framework's state while the host runs: which framework object stands for which
-// window, the wrappers made for windows nobody attached, icon handles, the modules' dialog
-// templates and bitmaps, and the pictures taken of shown dialogs. For the program and test
-// fixtures, not for modules.
+// window, the wrappers made for windows nobody attached, icon handles, the modules' bitmaps,
+// and the pictures taken of shown dialogs. For the program and test fixtures, not for modules.
 #pragma once
 
 #include "host/sdk/AcRxObject.h"
@@ -43,8 +42,7 @@ public:
     void const* icon_handle(win::Icon);
     win::Icon icon(void const* handle) const;
 
-    // Module resources converted to the window layer's types, kept while the host runs.
-    win::DialogTemplate const& keep_template(void* instance, win::DialogTemplate);
+    // Module bitmaps converted to the window layer's type, kept while the host runs.
     win::Dib const& keep_bitmap(void* instance, int id, win::Dib);
 
 private:
@@ -54,7 +52,6 @@ private:
     };
 
     DialogShown m_on_dialog_shown;
-    std::unordered_map<ResourceKey, std::unique_ptr<win::DialogTemplate>, ResourceKeyHash> m_templates;
     std::unordered_map<ResourceKey, std::unique_ptr<win::Dib>, ResourceKeyHash> m_bitmaps;
     std::unordered_map<win::Window const*, CWnd*> m_attached;
     std::unordered_map<win::Window const*, std::unique_ptr<CWnd>> m_temporary;

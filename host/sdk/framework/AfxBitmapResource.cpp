@@ -1,5 +1,5 @@
-// Module dialog templates and bitmaps converted to the window layer's and registered in the resource search.
-#include "host/sdk/framework/AfxResources.h"
+// Module bitmaps converted to the window layer's and registered in the resource search.
+#include "host/sdk/framework/AfxBitmapResource.h"
 
 #include "host/kit/DialogResources.h"
 #include "host/rx/Runtime.h"
@@ -10,41 +10,6 @@
 #include <cstring>
 
 namespace {
-
-win::ControlKind core_kind(AfxControlKind kind)
-{
-    switch (kind) {
-    case AfxControlKind::Button:
-        return win::ControlKind::Button;
-    case AfxControlKind::Edit:
-        return win::ControlKind::Edit;
-    case AfxControlKind::Static:
-        return win::ControlKind::Static;
-    case AfxControlKind::ListBox:
-        return win::ControlKind::ListBox;
-    case AfxControlKind::ComboBox:
-        return win::ControlKind::ComboBox;
-    }
-    VERIFY_NOT_REACHED();
-}
-
-win::DialogTemplate core_template(AFX_DIALOG_TEMPLATE const& data)
-{
-    win::DialogTemplate t;
-    t.id = data.id;
-    t.caption = data.caption ? data.caption : "";
-    t.rect = { data.x, data.y, data.cx, data.cy };
-    if (data.fontFace)
-        t.font_face = data.fontFace;
-    if (data.fontPoints > 0)
-        t.font_points = data.fontPoints;
-    t.style = data.style;
-    for (int i = 0; i < data.itemCount; ++i) {
-        AFX_DIALOG_ITEM const& item = data.items[i];
-        t.items.push_back({ item.id, core_kind(item.kind), item.text ? item.text : "", { item.x, item.y, item.cx, item.cy }, item.style, item.bitmap });
-    }
-    return t;
-}
 
 base::ErrorOr<win::Dib> core_bitmap(AFX_BITMAP_RESOURCE const& data)
 {
@@ -67,17 +32,6 @@ base::ErrorOr<win::Dib> core_bitmap(AFX_BITMAP_RESOURCE const& data)
     return dib;
 }
 
-}
-
-BOOL AfxRegisterDialogTemplate(HINSTANCE instance, AFX_DIALOG_TEMPLATE const& dialogTemplate)
-{
-    auto* runtime = sdk::RuntimeServices::running();
-    auto* framework = sdk::FrameworkServices::running();
-    if (!runtime || !framework || !instance || dialogTemplate.itemCount < 0 || (dialogTemplate.itemCount && !dialogTemplate.items))
-        return FALSE;
-    auto const& kept = framework->keep_template(instance, core_template(dialogTemplate));
-    kit::add_dialog_template(runtime->runtime().resources(), instance, kept);
-    return TRUE;
 }
 
 BOOL AfxRegisterBitmap(HINSTANCE instance, AFX_BITMAP_RESOURCE const& bitmap)
