@@ -1,10 +1,7 @@
-// Single-line edit controls.
+// Single-line edit controls; their text goes through the window's text.
 #pragma once
 
 #include "host/sdk/framework/CWnd.h"
 
 class CEdit : public CWnd {
-public:
-    // A read-only edit shows its text and takes no typing.
-    BOOL SetReadOnly(BOOL readOnly = TRUE);
 };

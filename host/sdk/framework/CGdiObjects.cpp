@@ -5,7 +5,6 @@
 #include "host/rx/Runtime.h"
 #include "host/sdk/RuntimeServices.h"
 #include "host/win/Canvas.h"
-#include "host/win/DialogUnits.h"
 #include "host/win/Font.h"
 
 #include <cstdlib>
@@ -67,31 +66,9 @@ BOOL CFont::CreateFontIndirect(LOGFONT const* description)
     return TRUE;
 }
 
-BOOL CFont::CreatePointFont(int tenthsOfPoints, LPCTSTR face)
-{
-    LOGFONT description;
-    description.lfHeight = -win::points_to_pixels((tenthsOfPoints + 5) / 10);
-    std::strncpy(description.lfFaceName, face ? face : "", sizeof description.lfFaceName - 1);
-    return CreateFontIndirect(&description);
-}
-
 BOOL CFont::DeleteObject()
 {
     bool const had = m_font != nullptr;
     m_font.reset();
     return had;
-}
-
-BOOL CFont::GetLogFont(LOGFONT* description) const
-{
-    if (!m_font || !description)
-        return FALSE;
-    *description = LOGFONT {};
-    auto const& font = m_font->description();
-    description->lfHeight = -font.height;
-    description->lfWeight = font.weight;
-    description->lfItalic = font.italic;
-    description->lfUnderline = font.underline;
-    std::strncpy(description->lfFaceName, font.face.c_str(), sizeof description->lfFaceName - 1);
-    return TRUE;
 }

@@ -64,12 +64,10 @@ public:
 
     // False when no installed font serves the face.
     BOOL CreateFontIndirect(LOGFONT const* description);
-    BOOL CreatePointFont(int tenthsOfPoints, LPCTSTR face);
     BOOL DeleteObject();
     HFONT GetSafeHandle() const { return m_font ? reinterpret_cast<HFONT>(const_cast<CFont*>(this)) : nullptr; }
     operator HFONT() const { return GetSafeHandle(); }
     static CFont* FromHandle(HFONT handle) { return reinterpret_cast<CFont*>(handle); }
-    BOOL GetLogFont(LOGFONT* description) const;
 
     // For the framework.
     std::shared_ptr<win::Font const> const& CoreFont() const { return m_font; }

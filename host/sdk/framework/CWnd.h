@@ -101,8 +101,8 @@ public:
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     // Centres on the alternate window, else the owner, else the screen.
     void CenterWindow(CWnd* alternate = nullptr);
+    // Marks the window for painting; pictures taken later show the new state.
     void Invalidate(BOOL erase = TRUE);
-    void UpdateWindow() { }
 
     HICON GetIcon(BOOL big) const;
     HICON SetIcon(HICON icon, BOOL big);

@@ -64,11 +64,6 @@ HBRUSH CAdUiBaseDialog::OnCtlColor(CDC*, CWnd*, UINT)
     return nullptr;
 }
 
-BOOL CAdUiBaseDialog::PreTranslateMessage(MSG* message)
-{
-    return CDialog::PreTranslateMessage(message);
-}
-
 CAdUiDialog::CAdUiDialog(UINT templateId, CWnd* parent)
     : CAdUiBaseDialog(templateId, parent)
 {

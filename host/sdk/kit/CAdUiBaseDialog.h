@@ -27,7 +27,6 @@ public:
     // The brush a control is painted with; the kit's controls keep the classic scheme's colours,
     // which a null brush asks for.
     virtual HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
-    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     // The hand-over belongs to the window that is gone.
