@@ -1,9 +1,10 @@
 // The resource table, registered for the module's instance when the module is mapped.
 #include "module/resources/ModuleResources.h"
 
-#include "host/sdk/AcRxResources.h"
+#include "module/resources/SelectTemplate.h"
+#include "module/resources/SystemInitTemplate.h"
 
-#include <array>
+#include "host/sdk/AcRxResources.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ struct ModuleResource {
 };
 
 // Dialog templates and bitmaps join the table with the commands that show them.
-constexpr std::array<ModuleResource, 0> kModuleResources {};
+constexpr ModuleResource kModuleResources[] = {
+    { AcRxResourceKind::kDialog, IDD_SYSTEMINIT, &kSystemInitTemplate },
+    { AcRxResourceKind::kDialog, IDD_SELECT, &kSelectTemplate },
+};
 
 }
 

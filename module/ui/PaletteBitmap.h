@@ -12,6 +12,8 @@ public:
     CPaletteBitmap() = default;
     CPaletteBitmap(CPaletteBitmap const&) = delete;
     CPaletteBitmap& operator=(CPaletteBitmap const&) = delete;
+    CPaletteBitmap(CPaletteBitmap&&) = default;
+    CPaletteBitmap& operator=(CPaletteBitmap&&) = default;
 
     // Frees the old block; bits per pixel round up to 1, 4, 8 or 24. The new palette and pixels
     // are zero. Returns the block, or null (and an empty bitmap) for a negative size or when the
