@@ -5,6 +5,7 @@
 #include "host/sdk/framework/AfxWin.h"
 #include "host/sdk/framework/CButton.h"
 #include "host/sdk/framework/CComboBox.h"
+#include "host/sdk/framework/CEdit.h"
 #include "host/sdk/framework/CFrameWnd.h"
 #include "host/sdk/framework/CListBox.h"
 #include "host/sdk/framework/CStatic.h"
@@ -411,4 +412,46 @@ TEST(FrameworkDialog, PreTranslationSeesKeysFirstAndIconsComeFromTheParent)
     EXPECT_TRUE(dialog.parentIsFrame) << "the parent is the host's main frame";
     EXPECT_EQ(big_icon, icon);
     EXPECT_EQ(small_icon, nullptr) << "the frame has no small icon, so the dialog shows none";
+}
+
+namespace {
+
+// Attaches two objects to one control and one to a control the template lacks.
+class CDlgMisattached : public CAcUiDialog {
+public:
+    explicit CDlgMisattached(int missing)
+        : CAcUiDialog(kTemplateId)
+        , m_missing(missing)
+    {
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, kEdit, m_first);
+        DDX_Control(dx, m_missing, m_second);
+    }
+
+private:
+    int m_missing;
+    CEdit m_first;
+    CEdit m_second;
+};
+
+}
+
+TEST(FrameworkDialog, AControlThatCannotBeAttachedIsReportedOnTheCommandLine)
+{
+    struct Case {
+        int id;
+        char const* message;
+    };
+    for (Case c : { Case { kEdit, "dialog 300: control 210 is attached to another object" }, Case { 999, "dialog 300 has no control 999" } }) {
+        SCOPED_TRACE(c.id);
+        FrameworkSession session("@esc\n");
+        session.add_template(test_template());
+        CDlgMisattached dialog(c.id);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the dialog still runs";
+        EXPECT_NE(session.output.find(c.message), std::string::npos) << session.output;
+    }
 }

@@ -36,8 +36,11 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 {
     if (!dx || dx->HasFailed() || control.m_hWnd)
         return;
-    if (!control.SubclassDlgItem(UINT(id), dx->m_pDlgWnd))
-        dx->Fail("dialog " + std::to_string(dx->m_pDlgWnd ? dx->m_pDlgWnd->GetTemplateId() : 0) + " has no control " + std::to_string(id) + " to attach");
+    if (control.SubclassDlgItem(UINT(id), dx->m_pDlgWnd))
+        return;
+    std::string const dialog = "dialog " + std::to_string(dx->m_pDlgWnd ? dx->m_pDlgWnd->GetTemplateId() : 0);
+    bool const exists = dx->m_pDlgWnd && dx->m_pDlgWnd->GetDlgItem(id);
+    dx->Fail(dialog + (exists ? ": control " + std::to_string(id) + " is attached to another object" : " has no control " + std::to_string(id)));
 }
 
 void DDX_Text(CDataExchange* dx, int id, CString& value)
