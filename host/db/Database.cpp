@@ -50,10 +50,16 @@ Handle Database::next_handle()
 
 Object& Database::own(Handle handle, Handle owner, std::unique_ptr<Object> object)
 {
+    return own(m_objects.place(handle), owner, std::move(object));
+}
+
+Object& Database::own(HandleMap::Place place, Handle owner, std::unique_ptr<Object> object)
+{
+    Handle const handle = place.handle();
     object->m_handle = handle;
     object->m_owner = owner;
     raise_handle_seed(Handle { handle.value + 1 });
-    return m_objects.insert(handle, std::move(object));
+    return m_objects.insert(place, std::move(object));
 }
 
 base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_ptr<Object> object)
@@ -61,10 +67,11 @@ base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_
     VERIFY(object);
     if (!handle)
         return base::Error::from_string("an object read from a file has no handle");
-    if (m_objects.find(handle))
+    HandleMap::Place const place = m_objects.place(handle);
+    if (place.object())
         return base::Error::from_string("handle " + handle.to_hex() + " is used by two objects");
 
-    Adoption const adoption { handle, owner, m_objects.find(owner) };
+    Adoption const adoption { handle, owner, m_objects.find(owner), place };
     ObjectType const type = object->type();
     if (type == ObjectType::SymbolTable)
         return adopt_table(adoption, std::move(object));
@@ -75,7 +82,7 @@ base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_
     if (type == ObjectType::BlockBegin || type == ObjectType::BlockEnd)
         return adopt_block_marker(adoption, std::move(object));
     bool const is_root_dictionary = type == ObjectType::Dictionary && !owner && !m_named_objects;
-    Object& adopted = own(handle, owner, std::move(object));
+    Object& adopted = own(place, owner, std::move(object));
     if (is_root_dictionary)
         m_named_objects = static_cast<Dictionary*>(&adopted);
     return &adopted;
@@ -87,7 +94,7 @@ base::ErrorOr<Object*> Database::adopt_table(Adoption const& adoption, std::uniq
     SymbolTable*& slot = m_tables[static_cast<std::size_t>(kind)];
     if (slot)
         return base::Error::from_string(adoption.where() + "a second " + std::string(table_name(kind)) + " table");
-    slot = static_cast<SymbolTable*>(&own(adoption.handle, adoption.owner, std::move(object)));
+    slot = static_cast<SymbolTable*>(&own(adoption, std::move(object)));
     return slot;
 }
 
@@ -97,7 +104,7 @@ base::ErrorOr<Object*> Database::adopt_record(Adoption const& adoption, std::uni
     if (!owner_table)
         return base::Error::from_string(adoption.where() + "the owner " + adoption.owner.to_hex() + " of a table record is not a table");
     TRY(owner_table->insert(static_cast<SymbolRecord&>(*object)));
-    return &own(adoption.handle, adoption.owner, std::move(object));
+    return &own(adoption, std::move(object));
 }
 
 base::ErrorOr<Object*> Database::adopt_entity(Adoption const& adoption, std::unique_ptr<Object> object)
@@ -108,7 +115,7 @@ base::ErrorOr<Object*> Database::adopt_entity(Adoption const& adoption, std::uni
     BlockRecord* const block = block_of(adoption.owner_object);
     if (!block)
         return base::Error::from_string(adoption.where() + "the owner " + adoption.owner.to_hex() + " of an entity is neither a block nor an entity in one");
-    Object& adopted = own(adoption.handle, adoption.owner, std::move(object));
+    Object& adopted = own(adoption, std::move(object));
     place_entity(*block, entity);
     if (adoption.owner_object != block)
         adoption.owner_object->m_owns_entities = true;
@@ -123,7 +130,7 @@ base::ErrorOr<Object*> Database::adopt_block_marker(Adoption const& adoption, st
     BlockBoundary*& marker = object->type() == ObjectType::BlockBegin ? block->m_begin : block->m_end;
     if (marker)
         return base::Error::from_string(adoption.where() + "block \"" + block->name() + "\" has a second BLOCK or ENDBLK");
-    marker = static_cast<BlockBoundary*>(&own(adoption.handle, adoption.owner, std::move(object)));
+    marker = static_cast<BlockBoundary*>(&own(adoption, std::move(object)));
     return marker;
 }
 
@@ -132,7 +139,7 @@ BlockRecord* Database::block_of(Object* owner) const
     // Sub-entities (attributes, vertices) hang below their entity; the chain ends at a block.
     while (owner && Entity::is_entity_type(owner->type()))
         owner = m_objects.find(owner->owner());
-    return dynamic_cast<BlockRecord*>(owner);
+    return owner && owner->type() == ObjectType::BlockRecord ? static_cast<BlockRecord*>(owner) : nullptr;
 }
 
 base::ErrorOr<SymbolRecord*> Database::add_symbol_record(SymbolTable& table, std::unique_ptr<SymbolRecord> record)

@@ -67,6 +67,9 @@ public:
     // so the owner must be adopted first and the entity must have a layer. Other objects
     // may name an owner not yet read.
     base::ErrorOr<Object*> adopt(Handle handle, Handle owner, std::unique_ptr<Object> object);
+    // Room for that many objects, so that a loader that can guess their number from a file's size
+    // does not grow the handle index step by step.
+    void reserve_objects(std::size_t count) { m_objects.reserve(count); }
 
     // ---- Symbol tables
     // VERIFY that the table exists (always after create_new or ensure_standard_objects).
@@ -171,6 +174,7 @@ private:
         Handle handle;
         Handle owner;
         Object* owner_object;
+        HandleMap::Place place;
         std::string where() const { return "object " + handle.to_hex() + ": "; }
     };
     base::ErrorOr<Object*> adopt_table(Adoption const& adoption, std::unique_ptr<Object> object);
@@ -180,6 +184,8 @@ private:
 
     Handle next_handle();
     Object& own(Handle handle, Handle owner, std::unique_ptr<Object> object);
+    Object& own(HandleMap::Place place, Handle owner, std::unique_ptr<Object> object);
+    Object& own(Adoption const& adoption, std::unique_ptr<Object> object) { return own(adoption.place, adoption.owner, std::move(object)); }
     base::ErrorOr<SymbolRecord*> add_symbol_record(SymbolTable& table, std::unique_ptr<SymbolRecord> record);
     BlockRecord* block_of(Object* owner) const;
     Entity& append_entity(BlockRecord& block, std::unique_ptr<Entity> entity);

@@ -3,14 +3,23 @@
 
 #include "host/base/Verify.h"
 
+#include <bit>
+
 namespace db {
 
 namespace {
 
 constexpr std::size_t initial_capacity = 1024;
 
-// Handles are mostly consecutive; a multiplicative hash spreads them over the table.
-std::size_t mix(std::uint64_t value) { return static_cast<std::size_t>((value * 0x9E3779B97F4A7C15ull) >> 16); }
+// Handles are mostly consecutive. Runs of them stay side by side in the table, so that a file's
+// objects fill it a cache line at a time; the runs themselves are spread by a multiplicative hash,
+// so that no pattern of handles piles up in one part of the table.
+constexpr unsigned run_bits = 4;
+std::size_t mix(std::uint64_t value)
+{
+    std::uint64_t const run = (value >> run_bits) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(((run >> 16) << run_bits) | (value & ((1u << run_bits) - 1)));
+}
 
 }
 
@@ -37,22 +46,38 @@ Object* HandleMap::find(Handle handle) const
     return m_slots[slot_index(handle)].object.get();
 }
 
-Object& HandleMap::insert(Handle handle, std::unique_ptr<Object> object)
+HandleMap::Place HandleMap::place(Handle handle)
 {
-    VERIFY(handle && object);
+    VERIFY(handle);
     if (2 * (m_size + 1) > m_slots.size())
-        grow();
-    Slot& slot = m_slots[slot_index(handle)];
-    VERIFY(!slot.handle);
-    slot.handle = handle;
-    slot.object = std::move(object);
-    ++m_size;
-    return *slot.object;
+        rehash(m_slots.size() * 2);
+    return Place(m_slots[slot_index(handle)], handle, m_size);
 }
 
-void HandleMap::grow()
+Object& HandleMap::insert(Place place, std::unique_ptr<Object> object)
 {
-    std::vector<Slot> old(m_slots.size() * 2);
+    VERIFY(object && place.m_size == m_size && !place.m_slot->handle);
+    place.m_slot->handle = place.m_handle;
+    place.m_slot->object = std::move(object);
+    ++m_size;
+    return *place.m_slot->object;
+}
+
+Object& HandleMap::insert(Handle handle, std::unique_ptr<Object> object)
+{
+    return insert(place(handle), std::move(object));
+}
+
+void HandleMap::reserve(std::size_t count)
+{
+    std::size_t const capacity = std::bit_ceil(2 * count);
+    if (capacity > m_slots.size())
+        rehash(capacity);
+}
+
+void HandleMap::rehash(std::size_t capacity)
+{
+    std::vector<Slot> old(capacity);
     old.swap(m_slots);
     for (Slot& slot : old)
         if (slot.handle)

@@ -11,25 +11,54 @@
 namespace db {
 
 class HandleMap {
+    struct Slot {
+        Handle handle;
+        std::unique_ptr<Object> object;
+    };
+
 public:
     HandleMap();
     ~HandleMap();
     HandleMap(HandleMap const&) = delete;
     HandleMap& operator=(HandleMap const&) = delete;
 
+    // Where a handle is, or where it goes: one probe serves both the check for a taken handle and
+    // the insert after it. Valid until the next insert.
+    class Place {
+    public:
+        // Null when no object has the handle.
+        Object* object() const { return m_slot->object.get(); }
+        Handle handle() const { return m_handle; }
+
+    private:
+        friend class HandleMap;
+        Place(Slot& slot, Handle handle, std::size_t size)
+            : m_slot(&slot)
+            , m_handle(handle)
+            , m_size(size)
+        {
+        }
+        Slot* m_slot;
+        Handle m_handle;
+        std::size_t m_size;
+    };
+
     // Null when no object has the handle.
     Object* find(Handle handle) const;
+    // The handle must not be null. Makes room for one more object first, so that the insert at the
+    // place never has to move the table.
+    Place place(Handle handle);
+    // Takes ownership at a free place from the last call of place.
+    Object& insert(Place place, std::unique_ptr<Object> object);
     // Takes ownership; the handle must be new (not null, not present).
     Object& insert(Handle handle, std::unique_ptr<Object> object);
+    // Room for that many objects without growing: a loader sizes the table once from the file.
+    void reserve(std::size_t count);
     std::size_t size() const { return m_size; }
 
 private:
-    struct Slot {
-        Handle handle;
-        std::unique_ptr<Object> object;
-    };
     std::size_t slot_index(Handle handle) const;
-    void grow();
+    void rehash(std::size_t capacity);
 
     std::vector<Slot> m_slots;
     std::size_t m_size { 0 };

@@ -6,6 +6,7 @@
 #include "host/dxf/ReadError.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -41,13 +42,26 @@ std::int64_t group_code_of(std::string_view text)
     return negative ? -value : value;
 }
 
-// Most lines are a few bytes long: a plain loop finds their end before a library call would
-// have started; longer lines go to memchr.
+// Most lines are a few bytes long: eight bytes at a time find their end before a library call
+// would have started; longer lines go to memchr.
 char const* find_line_end(char const* text, std::size_t size)
 {
     constexpr std::size_t short_line = 24;
     std::size_t const head = std::min(size, short_line);
-    for (std::size_t i = 0; i < head; ++i) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        for (; i + sizeof(std::uint64_t) <= head; i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, sizeof word);
+            // A zero byte of word ^ "\n\n..." is a line end; the lowest one found is the first in memory.
+            std::uint64_t const line_ends = word ^ (ones * '\n');
+            std::uint64_t const found = (line_ends - ones) & ~line_ends & (ones * 0x80);
+            if (found)
+                return text + i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    for (; i < head; ++i) {
         if (text[i] == '\n')
             return text + i;
     }
@@ -74,6 +88,28 @@ AsciiTagReader::AsciiTagReader(std::string_view bytes, std::string_view file)
 base::Error AsciiTagReader::error(std::uint64_t line, std::string_view message) const
 {
     return read_error(m_file, PositionKind::Line, line, message);
+}
+
+int AsciiTagReader::take_plain_group_code()
+{
+    // Wide enough for the four digits of the largest group code and the padding before shorter ones.
+    constexpr std::size_t plain_length = 8;
+    std::size_t const limit = std::min(m_rest.size(), plain_length);
+    std::size_t i = 0;
+    while (i < limit && m_rest[i] == ' ')
+        ++i;
+    std::size_t const digits_start = i;
+    int value = 0;
+    while (i < limit && m_rest[i] >= '0' && m_rest[i] <= '9')
+        value = value * 10 + (m_rest[i++] - '0');
+    bool const has_digits = i > digits_start;
+    if (i < limit && m_rest[i] == '\r')
+        ++i;
+    if (!has_digits || i >= limit || m_rest[i] != '\n')
+        return -1;
+    m_rest.remove_prefix(i + 1);
+    ++m_line;
+    return value;
 }
 
 std::string_view AsciiTagReader::take_line(std::size_t max_length)
@@ -109,13 +145,16 @@ base::Error AsciiTagReader::too_long(std::string_view what, std::size_t max_leng
 base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
 {
     while (!m_rest.empty()) {
-        std::string_view const code_text = take_line(max_group_code_length);
-        if (!code_text.data())
-            return too_long("the group code", max_group_code_length);
+        std::int64_t code = take_plain_group_code();
+        if (code < 0) {
+            std::string_view const code_text = take_line(max_group_code_length);
+            if (!code_text.data())
+                return too_long("the group code", max_group_code_length);
+            code = group_code_of(code_text);
+            if (code == no_group_code)
+                return error(m_line, "expected a group code, found \"" + std::string(code_text) + "\"");
+        }
         std::uint64_t const code_line = m_line;
-        std::int64_t const code = group_code_of(code_text);
-        if (code == no_group_code)
-            return error(code_line, "expected a group code, found \"" + std::string(code_text) + "\"");
         if (code < min_group_code || code > max_group_code)
             return error(code_line, "group code " + std::to_string(code) + " is outside 0 to " + std::to_string(max_group_code));
         if (m_rest.empty())

@@ -24,6 +24,9 @@ public:
     base::ErrorOr<bool> next(Tag& tag);
 
 private:
+    // A group code line as writers lay it out (right-aligned digits, then the line end), taken
+    // whole; -1, with nothing taken, for any other line (a plain group code has no sign).
+    int take_plain_group_code();
     // The next line without its line end; a null view when it is longer than max_length.
     // Only called with input left, so a taken line always points into it.
     std::string_view take_line(std::size_t max_length);

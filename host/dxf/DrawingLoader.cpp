@@ -25,6 +25,9 @@ constexpr int subclass_marker_code = 100;
 constexpr int application_group_code = 102;
 constexpr int owner_code = 330;
 constexpr int xdata_start_code = 1001;
+// An object of ASCII DXF takes a hundred and more bytes; a guess from the file's size spares the
+// handle index most of its growing, and a file of smaller records still grows it as needed.
+constexpr std::size_t bytes_per_object_guess = 160;
 
 std::string_view trimmed(std::string_view value)
 {
@@ -45,6 +48,7 @@ DrawingLoader::DrawingLoader(std::string_view bytes, std::string file)
     , m_database(db::Database::create_empty())
     , m_code_page(base::CodePage::create("ANSI_1252").release_value())
 {
+    m_database->reserve_objects(bytes.size() / bytes_per_object_guess);
 }
 
 base::Error DrawingLoader::error_here(std::string_view message) const
@@ -73,12 +77,22 @@ base::ErrorOr<void> DrawingLoader::read_record(Record& record)
 {
     record.head = m_tag;
     record.tags.clear();
-    TRY(advance());
-    while (!m_at_end && m_tag.code != 0) {
-        record.tags.push_back(m_tag);
-        TRY(advance());
+    // The reader fills the record's own tags: copying each out of m_tag, just written, would stall
+    // on every tag.
+    while (true) {
+        Tag& tag = record.tags.emplace_back();
+        if (!TRY(m_reader.next(tag))) {
+            record.tags.pop_back();
+            m_at_end = true;
+            return {};
+        }
+        m_last_position = tag.position;
+        if (tag.code == 0) {
+            m_tag = tag;
+            record.tags.pop_back();
+            return {};
+        }
     }
-    return {};
 }
 
 base::ErrorOr<LoadResult> DrawingLoader::run()

@@ -147,7 +147,13 @@ private:
     // Read one tag of the type's own at body[i] (advancing i over a point); false for a tag the type leaves.
     base::ErrorOr<bool> read_polyline_tag(db::LwPolyline& polyline, std::span<Tag const> body, std::size_t& i);
     base::ErrorOr<bool> read_text_tag(db::Text& text_entity, std::span<Tag const> body, std::size_t& i);
-    base::ErrorOr<db::Handle> entity_owner(Record const& record, CommonPart const& common, db::BlockRecord* block, bool in_paper_space);
+    // Where an entity record stands, as its type and its 67 group say.
+    struct EntityPlace {
+        // ATTRIB, VERTEX or SEQEND: the entity before it owns it.
+        bool is_sub_entity;
+        bool in_paper_space;
+    };
+    base::ErrorOr<db::Handle> entity_owner(Record const& record, CommonPart const& common, db::BlockRecord* block, EntityPlace place);
     // Layer "0" for a null tag; a layer the table lacks is made.
     db::LayerRecord& layer_for(Tag const* tag);
     // Null for ByLayer and for a linetype the table lacks.

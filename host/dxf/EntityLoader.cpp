@@ -197,9 +197,9 @@ db::LinetypeRecord* DrawingLoader::linetype_for(Tag const& tag)
     return nullptr;
 }
 
-base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, CommonPart const& common, db::BlockRecord* block, bool in_paper_space)
+base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, CommonPart const& common, db::BlockRecord* block, EntityPlace place)
 {
-    bool const sub_entity = is_sub_entity(record.type());
+    bool const sub_entity = place.is_sub_entity;
     if (sub_entity && m_sequence_owner)
         return m_sequence_owner;
     if (sub_entity)
@@ -212,7 +212,7 @@ base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, Comm
             m_last_layout_owner = common.owner;
             return common.owner;
         }
-        block = &layout_block(in_paper_space);
+        block = &layout_block(place.in_paper_space);
     }
     if (common.owner && common.owner != block->handle())
         warn(AuditCode::OwnerMismatch, record.head,
@@ -224,6 +224,7 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
 {
     CommonPart common = TRY(split_common(record));
     std::string_view const type = record.type();
+    bool const sub_entity = is_sub_entity(type);
     std::span<Tag const> const body = common.body;
 
     std::unique_ptr<db::Entity> entity;
@@ -390,13 +391,13 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     if (text_entity)
         text_entity->style = text_style_for(style_tag);
 
-    db::Handle const owner = TRY(entity_owner(record, common, block, properties.in_paper_space));
+    db::Handle const owner = TRY(entity_owner(record, common, block, { sub_entity, properties.in_paper_space }));
     leftovers.store(common);
     db::Object* const adopted = TRY(adopt(record.head, common, owner, std::move(entity)));
-    if (type == "SEQEND")
-        m_sequence_owner = {};
-    else if (!is_sub_entity(type))
+    if (!sub_entity)
         m_sequence_owner = (type == "POLYLINE" || has_attributes) ? adopted->handle() : db::Handle {};
+    else if (type == "SEQEND")
+        m_sequence_owner = {};
     if (text_entity && !text_entity->style)
         m_unstyled_texts.push_back(text_entity);
     return {};

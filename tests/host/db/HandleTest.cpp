@@ -24,7 +24,8 @@ TEST(Handle, SpellsAndReadsHexadecimal)
     for (auto const& [text, value] : std::initializer_list<Case> {
              { "2a", 0x2A }, { "2A", 0x2A }, { "0", 0 }, { "00000000000000FF", 0xFF },
              { "", std::nullopt }, { " 2A", std::nullopt }, { "2A ", std::nullopt }, { "-1", std::nullopt },
-             { "G1", std::nullopt }, { "10000000000000000", std::nullopt } }) {
+             { "G1", std::nullopt }, { "10000000000000000", std::nullopt }, { "fFfFfFfFfFfFfFfF", 0xFFFFFFFFFFFFFFFF },
+             { "0x1F", std::nullopt }, { "@", std::nullopt }, { "`", std::nullopt }, { "+1", std::nullopt } }) {
         auto const handle = Handle::from_hex(text);
         ASSERT_EQ(handle.has_value(), value.has_value()) << text;
         if (value) {

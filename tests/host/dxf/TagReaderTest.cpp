@@ -42,6 +42,26 @@ TEST(TagReader, SplitsAsciiLinesOfEitherEndingAndSkipsComments)
     EXPECT_EQ(tags.value(), expected);
 }
 
+TEST(TagReader, SplitsLinesOfEveryLengthAndGroupCodesOfEveryLayout)
+{
+    // Lengths on both sides of the word steps and of the short-line scan.
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::string_view line_end : { "\n", "\r\n" }) {
+            std::string const value(length, 'x');
+            auto tags = read_all("  1" + std::string(line_end) + value + std::string(line_end) + "0" + std::string(line_end) + "EOF");
+            ASSERT_FALSE(tags.is_error()) << length << ": " << tags.error().message();
+            std::vector<ReadTag> const expected { { 1, value, 1 }, { 0, "EOF", 3 } };
+            EXPECT_EQ(tags.value(), expected) << length;
+        }
+    }
+    for (std::string_view layout : { "10\n", "  10\n", " 10\r\n", "0010\n", "10 \n", "\t10\r\n", "  10\t\n" }) {
+        auto tags = read_all(std::string(layout) + "2.5\n");
+        ASSERT_FALSE(tags.is_error()) << layout << ": " << tags.error().message();
+        ASSERT_EQ(tags.value().size(), 1u) << layout;
+        EXPECT_EQ(tags.value()[0], (ReadTag { 10, "2.5", 1 })) << layout;
+    }
+}
+
 TEST(TagReader, ParsesNumbersInTheCLocaleAndNamesTheLineOfABadOne)
 {
     TagReader reader(" 10\n 1e+20\n 70\n+7\n 40\n1,5\n 70\n2.5\n", "plan.dxf");
