@@ -58,6 +58,7 @@ private:
         case ObjectType::LwPolyline: {
             auto const& polyline = static_cast<LwPolyline const&>(entity);
             auto copy = std::make_unique<LwPolyline>(polyline.vertices, polyline.closed);
+            copy->other_flags = polyline.other_flags;
             copy->constant_width = polyline.constant_width;
             copy->elevation = polyline.elevation;
             return std::unique_ptr<Entity>(std::move(copy));

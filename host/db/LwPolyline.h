@@ -34,6 +34,9 @@ public:
     // Points of the polyline's own plane; for the usual extrusion (0, 0, 1) that is the world XY plane.
     std::vector<LwVertex> vertices;
     bool closed;
+    // The bits of DXF group 70 besides closed (1), kept as read so that a save writes them back:
+    // 128 generates the linetype pattern over the whole polyline instead of per segment.
+    int other_flags { 0 };
     double constant_width { 0 };
     double elevation { 0 };
 };

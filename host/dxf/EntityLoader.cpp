@@ -26,6 +26,9 @@ constexpr std::string_view r12_paper_space_name = "$PAPER_SPACE";
 // TEXT alignments the database models: 72 from Left to Fit, 73 from Baseline to Top. Others stay as read.
 bool is_alignment(int code, int value) { return value >= 0 && value <= (code == 72 ? 5 : 3); }
 
+// LWPOLYLINE group 70.
+constexpr int closed_polyline_flag = 1;
+
 bool is_sub_entity(std::string_view type) { return type == "ATTRIB" || type == "VERTEX" || type == "SEQEND"; }
 
 // The properties of AcDbEntity, read wherever they stand (R12 has no subclasses).
@@ -410,9 +413,12 @@ base::ErrorOr<bool> DrawingLoader::read_polyline_tag(db::LwPolyline& polyline, s
     case 90:
         polyline.vertices.reserve(static_cast<std::size_t>(std::clamp(TRY(integer(tag)), 0, 1 << 20)));
         return true;
-    case 70:
-        polyline.closed = (TRY(integer(tag)) & 1) != 0;
+    case 70: {
+        int const flags = TRY(integer(tag));
+        polyline.closed = (flags & closed_polyline_flag) != 0;
+        polyline.other_flags = flags & ~closed_polyline_flag;
         return true;
+    }
     case 43:
         polyline.constant_width = TRY(real(tag));
         return true;

@@ -60,7 +60,7 @@ void write_lw_polyline(ObjectWriter& out, db::LwPolyline const& polyline)
     out.subclass("AcDbPolyline");
     TagWriter& tags = out.tags();
     tags.integer(90, static_cast<std::int64_t>(polyline.vertices.size()));
-    tags.integer(70, polyline.closed ? 1 : 0);
+    tags.integer(70, (polyline.closed ? 1 : 0) | polyline.other_flags);
     tags.real(43, polyline.constant_width);
     if (polyline.elevation != 0)
         tags.real(38, polyline.elevation);

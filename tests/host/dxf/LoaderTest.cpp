@@ -431,3 +431,20 @@ TEST(Loader, RepairsWhatFuzzedDrawingsBreakInTheStructureTheDatabaseNeeds)
     ASSERT_FALSE(nameless.is_error()) << nameless.error().message();
     EXPECT_EQ(entities_of<db::Line>(nameless.value().database->model_space())[0]->layer()->name(), "0");
 }
+
+TEST(Loader, AnLwPolylineKeepsEveryFlagBitThroughASave)
+{
+    // 129: closed, and the linetype pattern generated over the whole polyline.
+    auto first = load(drawing("AC1015", "ANSI_1252", "0\nLWPOLYLINE\n5\n1F0\n8\nA\n100\nAcDbPolyline\n90\n2\n70\n129\n10\n0\n20\n0\n10\n5\n20\n0\n"));
+    ASSERT_FALSE(first.is_error()) << first.error().message();
+    auto saved = write_drawing_to_string(*first.value().database, first.value().classes);
+    ASSERT_FALSE(saved.is_error()) << saved.error().message();
+    auto second = load_text(saved.value(), "saved plan.dxf");
+    ASSERT_FALSE(second.is_error()) << second.error().message();
+    for (LoadResult const* result : { &first.value(), &second.value() }) {
+        auto polylines = entities_of<db::LwPolyline>(result->database->model_space());
+        ASSERT_EQ(polylines.size(), 1u);
+        EXPECT_TRUE(polylines[0]->closed);
+        EXPECT_EQ(polylines[0]->other_flags, 128);
+    }
+}
