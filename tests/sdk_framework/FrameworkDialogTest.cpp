@@ -70,6 +70,12 @@ public:
     {
     }
 
+    BOOL DestroyWindow() override
+    {
+        log.push_back("destroy");
+        return CAcUiDialog::DestroyWindow();
+    }
+
     std::vector<std::string> log;
     CString m_text { "841" };
     int m_mode { 0 };
@@ -178,7 +184,7 @@ TEST(FrameworkDialog, ScriptedActionsReachTheMapAndOkTakesTheControlsIntoTheMemb
     CDlgTest dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.log, (std::vector<std::string> { "edit 841", "edit 841", "init", "edit 1", "edit 12", "edit 12.", "edit 12.5",
-                              "list A0-B0", "list X-Y", "double 0", "combo 2", "checks 11", "radio", "new" }));
+                              "list A0-B0", "list X-Y", "double 0", "combo 2", "checks 11", "radio", "new", "destroy" }));
     EXPECT_EQ(dialog.m_text, "12.5");
     EXPECT_EQ(dialog.m_mode, 1);
     EXPECT_EQ(dialog.m_titleOn, 0);
@@ -202,6 +208,7 @@ TEST(FrameworkDialog, EnterEndsWithOkAndEscWithCancelWithoutTakingTheControls)
         CDlgTest dialog;
         EXPECT_EQ(dialog.DoModal(), c.result);
         EXPECT_EQ(dialog.m_text, c.text);
+        EXPECT_EQ(dialog.log.back(), "destroy") << "every way out goes through the object's DestroyWindow";
     }
 }
 

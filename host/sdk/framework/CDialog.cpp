@@ -2,7 +2,9 @@
 #include "host/sdk/framework/CDialog.h"
 
 #include "host/editor/CommandLine.h"
-#include "host/kit/ModalDialog.h"
+#include "host/kit/DialogResources.h"
+#include "host/win/ModalLoop.h"
+#include "host/win/WindowSystem.h"
 #include "host/rx/Runtime.h"
 #include "host/sdk/AcEdInput.h"
 #include "host/sdk/EditorServices.h"
@@ -32,14 +34,19 @@ INT_PTR CDialog::DoModal()
     auto* framework = sdk::FrameworkServices::running();
     if (!windows || !runtime || !editor || !framework || m_hWnd)
         return -1;
+    auto const& resources = runtime->runtime().resources();
     win::Window* owner = m_pParentWnd && m_pParentWnd->CoreWindow() ? m_pParentWnd->CoreWindow() : &windows->main_frame();
-    kit::ModalServices const services { windows->windows(), runtime->runtime().resources(), editor->line().user(), framework->on_dialog_shown() };
-    auto modal = kit::ModalDialog::create(services, int(m_nIDTemplate), owner);
-    if (modal.is_error()) {
-        acutPrintf("\n%s", modal.error().message().c_str());
+    auto const failed = [](base::Error const& error) {
+        acutPrintf("\n%s", error.message().c_str());
         return -1;
-    }
-    win::Dialog& dialog = modal.value().dialog();
+    };
+    auto found = kit::find_dialog_template(resources, int(m_nIDTemplate));
+    if (found.is_error())
+        return failed(found.error());
+    auto made = win::create_dialog(windows->windows(), *found.value(), owner, kit::bitmap_lookup(resources));
+    if (made.is_error())
+        return failed(made.error());
+    win::Dialog& dialog = *made.value();
     Attach(reinterpret_cast<HWND>(&dialog));
     // The framework offers each queued message to the objects from its target up to the dialog.
     auto pre_translate = [&dialog, framework](win::Window& target, win::Message const& message) {
@@ -52,10 +59,14 @@ INT_PTR CDialog::DoModal()
         }
         return false;
     };
-    auto result = modal.value().run(pre_translate);
-    if (result.is_error())
-        return -1;
-    return result.value();
+    win::initialize_dialog(dialog);
+    auto result = win::run_modal(dialog, editor->line().user(), { pre_translate, framework->on_dialog_shown() });
+    // The dialog goes through the object's DestroyWindow, which a dialog may extend; the window
+    // goes in every case.
+    DestroyWindow();
+    if (m_hWnd)
+        windows->windows().destroy_window(dialog);
+    return result.is_error() ? -1 : result.value();
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
