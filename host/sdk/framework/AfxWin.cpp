@@ -3,6 +3,8 @@
 
 #include "host/sdk/WindowServices.h"
 #include "host/sdk/framework/ColorConversion.h"
+#include "host/win/Dialog.h"
+#include "host/win/WindowPicture.h"
 #include "host/win/WindowSystem.h"
 
 namespace {
@@ -63,8 +65,14 @@ CWnd* AfxGetMainWnd()
 
 int AfxMessageBox(LPCTSTR text, UINT type)
 {
-    CWnd* main = AfxGetMainWnd();
-    return ::MessageBox(main ? main->m_hWnd : nullptr, text, nullptr, type);
+    // The box belongs to the dialog on top, as the framework gives it the main window's last
+    // active pop-up, so that closing it leaves that dialog modal.
+    win::WindowSystem* system = windows();
+    win::Window* owner = system ? win::topmost_dialog(*system) : nullptr;
+    if (!owner)
+        if (CWnd* main = AfxGetMainWnd())
+            owner = main->CoreWindow();
+    return ::MessageBox(reinterpret_cast<HWND>(owner), text, nullptr, type);
 }
 
 HCURSOR LoadCursor(HINSTANCE, LPCTSTR)

@@ -21,7 +21,8 @@ BOOL GetCursorPos(POINT* point);
 CWnd* WindowFromPoint(POINT point);
 // The host's main frame.
 CWnd* AfxGetMainWnd();
-// A message box with the host application's title as caption, owned by the main frame.
+// A message box with the host application's title as caption, owned by the dialog on top (the
+// main frame when none is shown).
 int AfxMessageBox(LPCTSTR text, UINT type = MB_OK);
 
 using HCURSOR = struct HCURSOR__*;
