@@ -41,6 +41,9 @@ enum class AuditCode {
     MissingBlockMarker = 208,
     // A dictionary naming one entry twice: the first is kept.
     DuplicateDictionaryEntry = 209,
+    // A record with a layout that ENTITIES names as the owner of its entities, under another name
+    // while the drawing has no record of that space: it is given the space's name.
+    DamagedLayoutName = 210,
 };
 
 struct LoadWarning {

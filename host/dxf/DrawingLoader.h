@@ -154,6 +154,10 @@ private:
         bool in_paper_space;
     };
     base::ErrorOr<db::Handle> entity_owner(Record const& record, CommonPart const& common, db::BlockRecord* block, EntityPlace place);
+    // A block with a layout that ENTITIES names as an owner is that layout's space under a damaged
+    // name, when the drawing has no record of the space: it gets the space's name back, so that
+    // the space keeps its layout and a save does not add a second one.
+    void restore_layout_name(Tag const& where, db::BlockRecord& block, bool paper);
     // Layer "0" for a null tag; a layer the table lacks is made.
     db::LayerRecord& layer_for(Tag const* tag);
     // Null for ByLayer and for a linetype the table lacks.

@@ -211,6 +211,8 @@ base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, Comm
         if (common.owner && common.owner == m_last_layout_owner)
             return common.owner;
         auto* const named = dynamic_cast<db::BlockRecord*>(common.owner ? m_database->find(common.owner) : nullptr);
+        if (named && !named->is_layout() && named->layout())
+            restore_layout_name(record.head, *named, place.in_paper_space);
         if (named && named->is_layout()) {
             m_last_layout_owner = common.owner;
             return common.owner;
@@ -221,6 +223,17 @@ base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, Comm
         warn(AuditCode::OwnerMismatch, record.head,
             "the owner " + common.owner.to_hex() + " of " + std::string(record.type()) + " is not block \"" + block->name() + "\", where it stands");
     return block->handle();
+}
+
+void DrawingLoader::restore_layout_name(Tag const& where, db::BlockRecord& block, bool paper)
+{
+    auto& blocks = static_cast<db::BlockTable&>(table(db::TableKind::BlockRecord));
+    std::string_view const name = paper ? db::paper_space_name : db::model_space_name;
+    if (blocks.find(name))
+        return;
+    warn(AuditCode::DamagedLayoutName, where, "block \"" + block.name() + "\" holds the entities of " + std::string(name) + ", which the drawing lacks; it is renamed");
+    auto renamed = m_database->rename(block, std::string(name));
+    VERIFY(!renamed.is_error());
 }
 
 base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRecord* block)

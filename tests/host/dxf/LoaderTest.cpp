@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 using namespace dxf;
@@ -447,4 +449,34 @@ TEST(Loader, AnLwPolylineKeepsEveryFlagBitThroughASave)
         EXPECT_TRUE(polylines[0]->closed);
         EXPECT_EQ(polylines[0]->other_flags, 128);
     }
+}
+
+TEST(Loader, AModelSpaceWithADamagedNameGetsItBackAndKeepsItsLayout)
+{
+    std::string text;
+    {
+        std::ifstream in(fixture("release-AC1015.dxf"), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (std::size_t at = text.find("*Model_Space"); at != std::string::npos; at = text.find("*Model_Space", at))
+        text.replace(at, 12, "*Model_Spade");
+    auto first = load(text);
+    ASSERT_FALSE(first.is_error()) << first.error().message();
+    ASSERT_FALSE(first.value().warnings.empty());
+    EXPECT_EQ(first.value().warnings[0].code, AuditCode::DamagedLayoutName) << first.value().warnings[0].message;
+    db::Database const& database = *first.value().database;
+    EXPECT_EQ(database.blocks().find("*Model_Spade"), nullptr);
+    EXPECT_EQ(entities_of<db::Line>(database.model_space()).size(), 1u);
+    auto const* layouts = database.lookup_as<db::Dictionary>(database.named_objects(), "ACAD_LAYOUT");
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_EQ(layouts->find("Model"), database.model_space().layout());
+
+    // The save names each layout once, so the file loads again as it was.
+    auto saved = write_drawing_to_string(database, first.value().classes);
+    ASSERT_FALSE(saved.is_error()) << saved.error().message();
+    auto second = load_text(saved.value(), "saved plan.dxf");
+    ASSERT_FALSE(second.is_error()) << second.error().message();
+    for (auto const& warning : second.value().warnings)
+        EXPECT_EQ(warning.code, AuditCode::UndecodableBytes) << warning.message;
+    expect_fixture_content(second.value(), "release-AC1015.dxf");
 }
