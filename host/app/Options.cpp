@@ -31,6 +31,7 @@ constexpr ValueOption value_options[] = {
 
 constexpr FlagOption flag_options[] = {
     { "--save", &Options::save },
+    { "--setup", &Options::setup },
     { "--new", &Options::new_drawing },
     { "--no-helper", &Options::no_helper },
     { "--help", &Options::help },
@@ -41,6 +42,8 @@ base::Error usage(std::string message) { return base::Error::from_string(std::mo
 
 base::ErrorOr<void> check_combination(Options const& options)
 {
+    if (options.setup && options.drawings.size() > 1)
+        return usage("--setup takes one installation folder; " + std::to_string(options.drawings.size()) + " were given");
     bool const single_result = options.output || options.png || options.svg;
     if (single_result && options.drawings.size() > 1)
         return usage("--output, --png and --svg take one drawing; " + std::to_string(options.drawings.size()) + " were given");
@@ -135,6 +138,8 @@ std::string help_text()
            "      --home DIR        configuration folder (registry and per-user store); default\n"
            "                        TESSORA_HOME, else ~/.config/tessora\n"
            "      --install-path DIR  record DIR as the installation folder and exit\n"
+           "      --setup [DIR]     lay out the installation folder DIR (default: the program's data\n"
+           "                        folder) with its title-block folders, record it and exit\n"
            "      --help            show this text and exit\n"
            "      --version         show the version and exit\n"
            "\n"

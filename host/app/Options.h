@@ -24,6 +24,9 @@ struct Options {
     std::optional<std::string> home;
     // Records the installation folder in the registry and exits.
     std::optional<std::string> install_path;
+    // Lays out the installation folder (the one drawing argument, else the program's data
+    // folder), records it and exits.
+    bool setup { false };
     bool save { false };
     bool new_drawing { false };
     bool no_helper { false };

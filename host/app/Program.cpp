@@ -4,6 +4,7 @@
 #include "host/app/DrawingRun.h"
 #include "host/app/Host.h"
 #include "host/app/HostFolders.h"
+#include "host/app/Setup.h"
 #include "host/editor/ScriptUser.h"
 #include "host/editor/TerminalUser.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr std::string_view helper_module = "KestArxBase.arx";
 constexpr std::string_view addon_module = "tessoraInit.arx";
-constexpr std::string_view install_key = "SOFTWARE\\KORVALEN\\TOVIX\\V5";
-constexpr std::string_view install_value = "installPath";
 
 void report(std::string_view what, std::string const& message)
 {
@@ -133,6 +132,18 @@ int run_program(Options const& options)
             report({}, pictures.error().message());
             return exit_failure;
         }
+    }
+
+    if (options.setup) {
+        auto const data_folder = program_data_folder(host.runtime().folders().modules);
+        auto done = set_up_installation(host.runtime().machine_registry(), options.drawings.empty() ? data_folder : std::filesystem::path(options.drawings.front()), data_folder);
+        if (done.is_error()) {
+            report({}, done.error().message());
+            return exit_failure;
+        }
+        for (auto const& line : done.value())
+            std::printf("tessora-cad: %s\n", line.c_str());
+        return exit_success;
     }
 
     if (options.install_path) {
