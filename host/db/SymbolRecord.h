@@ -1,6 +1,7 @@
 // The base of symbol-table records: a name and the raw flag bits of DXF group 70.
 #pragma once
 
+#include "host/base/Verify.h"
 #include "host/db/Object.h"
 
 #include <cstdint>
@@ -19,6 +20,13 @@ public:
     // UTF-8, spelled as given; tables compare names without regard to ASCII case.
     // Renaming goes through Database::rename, which keeps the table's index right.
     std::string const& name() const { return m_name; }
+    // Names a record that no database holds yet (VERIFY), so that a caller may make it first and
+    // name it just before add_record checks the name.
+    void set_name(std::string name)
+    {
+        VERIFY(!handle());
+        m_name = std::move(name);
+    }
 
     // All bits as stored, including those the database gives no meaning to.
     int flags() const { return m_flags; }

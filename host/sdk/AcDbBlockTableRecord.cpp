@@ -57,7 +57,7 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbObjectPointer<AcDb
 }
 
 AcDbBlockTableRecord::AcDbBlockTableRecord()
-    : AcDbSymbolTableRecord(std::make_unique<db::BlockRecord>(Internals::newRecordName))
+    : AcDbSymbolTableRecord(std::make_unique<db::BlockRecord>(std::string()))
 {
 }
 

@@ -6,7 +6,7 @@
 #include "host/db/LayerRecord.h"
 
 AcDbLayerTableRecord::AcDbLayerTableRecord()
-    : AcDbSymbolTableRecord(std::make_unique<db::LayerRecord>(sdk::Internals::newRecordName))
+    : AcDbSymbolTableRecord(std::make_unique<db::LayerRecord>(std::string()))
 {
 }
 

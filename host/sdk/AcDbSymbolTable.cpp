@@ -90,13 +90,13 @@ Acad::ErrorStatus AcDbSymbolTable::addRecord(AcDbObjectId& recordId, AcDbSymbolT
         record->getName(name);
         if (name.empty())
             return Acad::eInvalidInput;
-        if (core().find_record(name) || core().find_record(Internals::newRecordName))
+        if (core().find_record(name))
             return Acad::eDuplicateRecord;
         db::Database& database = Internals::core(*this->database());
-        // A core record is named when it is made, so a new one joins under a stand-in name and then takes its own.
-        auto added = database.add_record(core(), Internals::takeCreated<db::SymbolRecord>(*record));
+        auto created = Internals::takeCreated<db::SymbolRecord>(*record);
+        created->set_name(std::move(name));
+        auto added = database.add_record(core(), std::move(created));
         VERIFY(!added.is_error());
-        VERIFY(!database.rename(*added.value(), name).is_error());
         Internals::becomeResident(*record, *this->database(), *added.value());
         recordId = record->objectId();
         return Acad::eOk;

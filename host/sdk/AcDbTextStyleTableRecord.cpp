@@ -1,12 +1,13 @@
 // Text styles over the core's style records.
 #include "host/sdk/AcDbTextStyleTableRecord.h"
 
-#include "host/sdk/Internals.h"
-
 #include "host/db/TextStyleRecord.h"
 
+#include <memory>
+#include <string>
+
 AcDbTextStyleTableRecord::AcDbTextStyleTableRecord()
-    : AcDbSymbolTableRecord(std::make_unique<db::TextStyleRecord>(sdk::Internals::newRecordName))
+    : AcDbSymbolTableRecord(std::make_unique<db::TextStyleRecord>(std::string()))
 {
 }
 

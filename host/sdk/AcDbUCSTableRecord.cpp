@@ -17,7 +17,7 @@ bool isUnit(base::Vector3 axis)
 }
 
 AcDbUCSTableRecord::AcDbUCSTableRecord()
-    : AcDbSymbolTableRecord(std::make_unique<db::UcsRecord>(sdk::Internals::newRecordName))
+    : AcDbSymbolTableRecord(std::make_unique<db::UcsRecord>(std::string()))
 {
 }
 

@@ -6,7 +6,7 @@
 #include "host/db/ViewRecord.h"
 
 AcDbViewTableRecord::AcDbViewTableRecord()
-    : AcDbSymbolTableRecord(std::make_unique<db::ViewRecord>(sdk::Internals::newRecordName))
+    : AcDbSymbolTableRecord(std::make_unique<db::ViewRecord>(std::string()))
 {
 }
 

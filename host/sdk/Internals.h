@@ -17,9 +17,6 @@ namespace sdk {
 
 class Internals {
 public:
-    // The name a new record's core object carries until its table takes it (symbol names cannot hold '<').
-    static constexpr char const* newRecordName = "<new record>";
-
     static db::Database& core(AcDbDatabase const& database) { return *database.m_core; }
     static db::Object& core(AcDbObject const& object) { return object.coreObject(); }
     static std::int64_t serial(AcDbDatabase const& database) { return database.m_serial; }

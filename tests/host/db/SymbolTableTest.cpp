@@ -31,6 +31,16 @@ TEST(SymbolTable, FindsNamesInAnyAsciiCaseAndKeepsTheSpelling)
     // A record of another kind does not go into the table.
     EXPECT_TRUE(database->add_record(database->layers(), std::make_unique<BlockRecord>("X")).is_error());
 
+    // A record made first and named later joins under its late name, checked as any other.
+    auto late = std::make_unique<LayerRecord>("");
+    late->set_name("road-EDGE");
+    EXPECT_TRUE(database->add_record(database->layers(), std::move(late)).is_error());
+    auto named_late = std::make_unique<BlockRecord>("");
+    named_late->set_name("图签");
+    auto added = database->add_record(database->blocks(), std::move(named_late));
+    ASSERT_FALSE(added.is_error()) << added.error().message();
+    EXPECT_EQ(database->blocks().find("图签"), added.value());
+
     EXPECT_EQ(layer_names(*database), (std::vector<std::string> { "0", "Road-Edge", "图框", "Ä" }));
 }
 
