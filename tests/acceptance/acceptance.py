@@ -1,0 +1,321 @@
+#!/usr/bin/python3
+"""tessora-cad checked from the outside, as its users see it: scripts in, transcript, exit status,
+standard error and the saved DXF (read by ezdxf) out.
+
+Usage: acceptance.py PROGRAM GROUP
+PROGRAM is the tessora-cad to run, with the helper and the add-on beside it; GROUP one of the
+groups below. Exit status 0 when every case of the group holds; otherwise 1, a finding a line.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import ezdxf
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools")
+sys.path.insert(0, TOOLS)
+from ezdxf_check import check as audit  # noqa: E402
+
+REFUSAL = ("[删除层] 不能删除下列图层:\n\n   1. 图层0和定义点\n   \t\t\t2. 当前图层\n"
+           "   3. 依赖外部参照的图层\n   4. 包含对象的图层 [确定]确定")
+
+# Layer name -> colour and flags (1 frozen, 4 locked, 16 | 32 a resolved xref's layer); a
+# negative colour is a layer that is off. Current layer B. Entities by handle in ENTITIES.
+LAYERS = [("A", 1, 0), ("B", 3, 0), ("FROZ", 2, 1), ("LOCK", 4, 4), ("OFFL", -5, 0), ("XR|WALL", 6, 48)]
+
+
+def write_layers_drawing(path):
+    """Lines one above the other, 5 apart, on A (two), B, FROZ, LOCK, OFFL and XR|WALL; a circle on
+    0; and a block BLK whose line is on B. Returns the handle of each entity by a short name."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for name, colour, flags in LAYERS:
+        layer = doc.layers.add(name, color=abs(colour))
+        layer.dxf.flags = flags
+        if colour < 0:
+            layer.off()
+    doc.header["$CLAYER"] = "B"
+    doc.blocks.new("BLK").add_line((0, 0), (1, 1), dxfattribs={"layer": "B"})
+    handles = {}
+    for index, (name, layer) in enumerate([("a1", "A"), ("a2", "A"), ("b", "B"), ("froz", "FROZ"),
+                                           ("lock", "LOCK"), ("offl", "OFFL"), ("xref", "XR|WALL")]):
+        handles[name] = msp.add_line((0, 5 * index), (10, 5 * index), dxfattribs={"layer": layer}).dxf.handle
+    handles["zero"] = msp.add_circle((5, 40), 2).dxf.handle
+    doc.saveas(path)
+    return handles
+
+
+class Run:
+    def __init__(self, status, out, err, saved):
+        self.status, self.out, self.err, self.saved = status, out, err, saved
+
+
+class Checker:
+    def __init__(self, program, folder):
+        self.program = program
+        self.folder = folder
+        self.findings = []
+        self.drawing = os.path.join(folder, "layers.dxf")
+        self.h = write_layers_drawing(self.drawing)
+        self.runs = 0
+
+    def run(self, script, arguments=None, drawing=True, save=True):
+        """Runs the script on a copy of the fixture; the saved drawing is read back when there is one."""
+        self.runs += 1
+        saved = os.path.join(self.folder, f"out{self.runs}.dxf")
+        if os.path.exists(saved):
+            os.remove(saved)
+        script_file = os.path.join(self.folder, f"run{self.runs}.scr")
+        with open(script_file, "w", encoding="utf-8", newline="") as file:
+            file.write(script.format(**self.h))
+        command = [self.program, "--home", os.path.join(self.folder, "home"), "-s", script_file]
+        command += arguments or []
+        if save:
+            command += ["-o", saved]
+        if drawing:
+            command.append(self.drawing)
+        done = subprocess.run(command, capture_output=True, timeout=60)
+        doc = None
+        if os.path.exists(saved):
+            for finding in audit(saved):
+                self.fail(script, f"saved drawing: {finding}")
+            doc = ezdxf.readfile(saved)
+        return Run(done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), doc)
+
+    def fail(self, what, message):
+        self.findings.append(f"{what!r}: {message}")
+
+    def expect(self, what, condition, message):
+        if not condition:
+            self.fail(what, message)
+
+    def expect_run(self, script, run, status=0, transcript=(), err=""):
+        """The exit status, the parts of the transcript in their order, and the start of standard error."""
+        self.expect(script, run.status == status, f"exit status {run.status}, expected {status}; stderr: {run.err}")
+        at = 0
+        for part in transcript:
+            found = run.out.find(part, at)
+            if found < 0:
+                self.fail(script, f"transcript lacks {part!r} after offset {at}:\n{run.out}")
+                return
+            at = found + len(part)
+        if err is not None:
+            self.expect(script, run.err.startswith(err), f"stderr {run.err!r}, expected {err!r}")
+
+    def expect_layers(self, script, run, expected, current=None):
+        """expected: layer name -> (on, frozen, locked), or None for a deleted layer."""
+        if run.saved is None:
+            self.fail(script, "nothing was saved")
+            return
+        layers = run.saved.layers
+        for name, state in expected.items():
+            if state is None:
+                self.expect(script, not layers.has_entry(name), f"layer {name} is still there")
+                continue
+            if not layers.has_entry(name):
+                self.fail(script, f"layer {name} is gone")
+                continue
+            layer = layers.get(name)
+            seen = (layer.is_on(), layer.is_frozen(), layer.is_locked())
+            self.expect(script, seen == state, f"layer {name}: (on, frozen, locked) {seen}, expected {state}")
+        if current is not None:
+            self.expect(script, run.saved.header["$CLAYER"] == current,
+                        f"current layer {run.saved.header['$CLAYER']}, expected {current}")
+
+    def entity_layers(self, run):
+        return [e.dxf.layer for e in run.saved.modelspace()] if run.saved else None
+
+
+ON, OFF = (True, False, False), (False, False, False)
+FROZEN_ON, LOCKED_ON = (True, True, False), (True, False, True)
+AS_LOADED = {"0": ON, "A": ON, "B": ON, "FROZ": FROZEN_ON, "LOCK": LOCKED_ON, "OFFL": OFF, "XR|WALL": ON}
+
+
+def state(**changes):
+    """The fixture's layer states with some changed: state(A=OFF, XR_WALL=None)."""
+    layers = dict(AS_LOADED)
+    for name, value in changes.items():
+        layers[{"XR_WALL": "XR|WALL", "ZERO": "0"}.get(name, name)] = value
+    return layers
+
+
+def visibility_commands(c):
+    """ONALLLAYER, SELONELAYER, ONONELAYER and OFFONELAYER: what each leaves, and that each prints
+    its prompt line and nothing of its own after it."""
+    cases = [
+        ("ONALLLAYER\n", state(OFFL=ON), "B", ["\n命令: ONALLLAYER\n显示全部层:\n命令: "]),
+        # The first picked entity's layer is turned on and made current; the others are ignored.
+        ("SELONELAYER\n@select #{offl} #{a1} #{b}\n", state(OFFL=ON), "OFFL",
+         ["\n命令: SELONELAYER\n设定当前层:\n选择对象:\n找到 3 个\n命令: "]),
+        # The current layer and layer 0 go off like the others; two entities on A, A once.
+        ("OFFONELAYER\n@select #{a1} #{b} #{a2} #{zero}\n", state(A=OFF, B=OFF, ZERO=OFF), "B",
+         ["\n关闭指定层:\n选择对象:\n找到 4 个\n命令: "]),
+        ("ONONELAYER\n@select #{offl} #{froz}\n",
+         {"0": OFF, "A": OFF, "B": OFF, "FROZ": (True, True, False), "LOCK": (False, False, True),
+          "OFFL": ON, "XR|WALL": OFF, "Defpoints": OFF}, "B",
+         ["\n显示指定层:\n选择对象:\n找到 2 个\n命令: "]),
+        # The selection made before the command is its selection: no selection prompt.
+        ("@preselect #{a2} #{xref}\nOFFONELAYER\n", state(A=OFF, XR_WALL=OFF), "B",
+         ["\n命令: OFFONELAYER\n关闭指定层:\n命令: "]),
+        # Typed with an apostrophe inside another command's selection, then that command goes on.
+        ("OFFONELAYER\n'onalllayer\n@select #{a1}\n", state(OFFL=ON, A=OFF), "B",
+         ["\n关闭指定层:\n选择对象:'onalllayer\n显示全部层:\n选择对象:\n找到 1 个\n命令: "]),
+        # An empty or cancelled selection changes nothing; each prompt is printed all the same.
+        ("SELONELAYER\n@select\nONONELAYER\n@esc\nOFFONELAYER\n@select\nDELETELAYER\n@select\n", AS_LOADED, "B",
+         ["\n设定当前层:\n选择对象:\n找到 0 个\n命令: ONONELAYER\n显示指定层:\n选择对象:*取消*\n命令: OFFONELAYER\n"
+          "关闭指定层:\n选择对象:\n找到 0 个\n命令: DELETELAYER\n删除指定层:\n选择对象:\n找到 0 个\n命令: "]),
+    ]
+    for script, layers, current, transcript in cases:
+        run = c.run(script)
+        c.expect_run(script, run, transcript=transcript)
+        c.expect_layers(script, run, layers, current)
+
+
+def layer_deletion(c):
+    """DELETELAYER: the answers to its question, and the layers the helper refuses to delete."""
+    kept = ["A", "A", "B", "FROZ", "LOCK", "OFFL", "XR|WALL", "0"]
+    without_a = [name for name in kept if name != "A"]
+    for answer, deleted in [("y", True), ("Y", True), ("", True), ("n", False), ("N", False), ("@esc", False)]:
+        script = "DELETELAYER\n@select #{a1} #{a2}\n" + answer + "\n"
+        run = c.run(script)
+        echo = "*取消*" if answer == "@esc" else answer
+        c.expect_run(script, run, transcript=["\n删除指定层:\n选择对象:\n找到 2 个\n是否真的删除该层(Y/N)<Y>:" + echo + "\n命令: "])
+        c.expect_layers(script, run, state(A=None) if deleted else AS_LOADED)
+        c.expect(script, c.entity_layers(run) == (without_a if deleted else kept), f"entities {c.entity_layers(run)}")
+
+    script = "DELETELAYER\n@select #{a1} #{a2}\nyes\n"
+    run = c.run(script)
+    c.expect_run(script, run, status=1, transcript=["<Y>:yes\n无效的选项关键字。"], err=f"tessora-cad: {c.drawing}: script ")
+    c.expect(script, run.saved is None, "a failed script saved the drawing")
+
+    # Frozen and locked layers are deleted; the current layer B (its line erased, and a block
+    # definition still uses it), layer 0 and the xref's layer are refused, one box each.
+    script = ("DELETELAYER\n@select #{froz} #{b} #{lock} #{zero} #{xref}\n\n"
+              "@answer ok\n@answer ok\n@answer ok\n")
+    run = c.run(script)
+    c.expect_run(script, run, transcript=["<Y>:\n" + REFUSAL + "\n" + REFUSAL + "\n" + REFUSAL + "\n命令: "])
+    c.expect(script, run.out.count(REFUSAL) == 3, "three refusal boxes")
+    c.expect_layers(script, run, state(FROZ=None, LOCK=None), "B")
+    c.expect(script, c.entity_layers(run) == ["A", "A", "OFFL"], f"entities {c.entity_layers(run)}")
+
+
+def add_on_loading(c):
+    """The add-on without its helper registers nothing, not even when the helper comes later; it
+    unloads its group and registers it again when loaded again."""
+    unknown = "\n命令: ONALLLAYER\n未知命令“ONALLLAYER”。"
+    script = "ONALLLAYER\nARX\nL\nKestArxBase.arx\nONALLLAYER\nARX\n?\n"
+    run = c.run(script, ["--no-helper"], save=False)
+    c.expect_run(script, run, transcript=[unknown, "KestArxBase.arx 已加载。", unknown,
+                                          "已加载的应用程序:\n  tessoraInit.arx\n  KestArxBase.arx\n"])
+    script = "ARX\nU\ntessoraInit.arx\nonalllayer\nARX\nL\ntessoraInit.arx\nonalllayer\n"
+    run = c.run(script, save=False)
+    c.expect_run(script, run, transcript=["tessoraInit.arx 已卸载。", "\n命令: onalllayer\n未知命令“ONALLLAYER”。",
+                                          "tessoraInit.arx 已加载。", "\n命令: onalllayer\n显示全部层:\n命令: "])
+
+
+def script_language(c):
+    """Line ends, blanks and comments; and lines that do not fit stop the run with file and line."""
+    script = "# turn A off\r\nOFFONELAYER   \r\n@select #{a1}\t\r\n\r\n@select #{b}\r\n"
+    run = c.run(script)
+    c.expect_run(script, run, transcript=["\n命令: OFFONELAYER\n关闭指定层:\n选择对象:\n找到 1 个\n命令: \n关闭指定层:"])
+    c.expect_layers(script, run, state(A=OFF, B=OFF))
+
+    where = os.path.join(c.folder, "run{}.scr")
+    failing = [
+        ("OFFONELAYER\n@click 1\n", "2: expected a selection, got '@click 1'"),
+        ("OFFONELAYER\n@select #FFFFF\n", "2: #FFFFF names no entity of the drawing"),
+        ("DELETELAYER\n@select #{a1}\n\nOFFONELAYER\n@select #{a2}\n", "5: #{a2} names no entity of the drawing"),
+        ("UCS\n1,2,x\n", "2: expected "),
+        ("OFFONELAYER\n", "1: the script ended while the host expects a selection"),
+    ]
+    for script, message in failing:
+        run = c.run(script)
+        text = f"tessora-cad: {c.drawing}: script {where.format(c.runs)}:{message.format(**c.h)}"
+        c.expect_run(script, run, status=1, err=text)
+        c.expect(script, run.saved is None, "a failed script saved the drawing")
+
+
+def host_commands(c):
+    """Unknown names, Enter and Esc at the prompt, ZOOM E, UCS and system variables."""
+    script = ("frob\nONALLLAYER\n\n@esc\nZOOM\nE\nVIEWCTR\nVIEWSIZE\n"
+              "UCS\n100,50\n30\nUCS\nS\nsite\nUCS\nW\nUCSFOLLOW\n1\nUCS\nR\nSITE\nUCSNAME\nUCSORG\nVIEWTWIST\n"
+              "LUPREC\n\nOSMODE\n\nCMDECHO\n\nCLAYER\nA\n")
+    run = c.run(script)
+    c.expect_run(script, run, transcript=[
+        "\n命令: frob\n未知命令“FROB”。\n命令: ONALLLAYER\n显示全部层:\n命令: \n显示全部层:\n命令: ",
+        # Extents of what is shown: the frozen and the off layer's lines do not count.
+        "VIEWCTR = 5,21,0", "VIEWSIZE = 42",
+        "UCSNAME = \"site\"", "UCSORG = 100,50,0", "VIEWTWIST = ",
+        "<4>:", "<4133>:", "<1>:", "<\"B\">:A"])
+    # With UCSFOLLOW 1 the view turns with the restored UCS.
+    c.expect(script, "VIEWTWIST = 0 " not in run.out, "the view follows the UCS")
+    if run.saved is not None:
+        ucs = [u.dxf.name for u in run.saved.ucs]
+        c.expect(script, ucs == ["site"], f"UCS table {ucs}")
+        c.expect(script, run.saved.header["$CLAYER"] == "A", "CLAYER set A current")
+
+
+def program_options(c):
+    """Help, version, usage errors; several drawings in one run, a failing one among them."""
+    for option in ("--help", "--version"):
+        done = subprocess.run([c.program, option], capture_output=True)
+        c.expect(option, done.returncode == 0 and done.stdout and not done.stderr, f"{option}: {done}")
+    done = subprocess.run([c.program, "--frob"], capture_output=True)
+    c.expect("--frob", done.returncode == 2 and b"--frob" in done.stderr and not done.stdout, f"{done}")
+
+    first, second = (os.path.join(c.folder, name) for name in ("first.dxf", "second.dxf"))
+    broken = os.path.join(c.folder, "broken.dxf")
+    with open(broken, "w") as file:
+        file.write("not a drawing\n")
+    for path in (first, second):
+        with open(c.drawing, "rb") as source, open(path, "wb") as copy:
+            copy.write(source.read())
+    script = "OFFONELAYER\n@select #{a1}\n"
+    run = c.run(script, ["--save", first, broken, second], drawing=False, save=False)
+    c.expect_run(script, run, status=1, err=None)
+    c.expect(script, f"tessora-cad: {broken}:" in run.err, f"the broken drawing is reported: {run.err}")
+    c.expect(script, run.out.count("\n关闭指定层:") == 2, "the script ran on both drawings")
+    for path in (first, second):
+        c.expect(script, not audit(path) and not ezdxf.readfile(path).layers.get("A").is_on(), f"{path} saved with A off")
+
+    new = os.path.join(c.folder, "new.dxf")
+    run = c.run("ONALLLAYER\n", ["--new", "--save", new], drawing=False, save=False)
+    c.expect_run("--new", run)
+    c.expect("--new", os.path.exists(new) and not audit(new), "--new saves a clean drawing")
+
+
+def dxf_round_trip(c):
+    """A drawing converted through the host holds what it held before."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "convert-dxf.sh")
+    converted = os.path.join(c.folder, "converted.dxf")
+    environment = dict(os.environ, BUILD_DIR=os.path.dirname(os.path.dirname(c.program)),
+                       TESSORA_HOME=os.path.join(c.folder, "home"))
+    done = subprocess.run([source, c.drawing, converted], capture_output=True, env=environment)
+    c.expect("convert-dxf.sh", done.returncode == 0, f"{done}")
+    if done.returncode == 0:
+        compared = subprocess.run(["/usr/bin/python3", os.path.join(TOOLS, "dxf_compare.py"), c.drawing, converted],
+                                  capture_output=True, text=True)
+        for finding in audit(converted) + compared.stdout.splitlines():
+            c.fail("convert-dxf.sh", finding)
+        c.expect("convert-dxf.sh", compared.returncode == 0, f"dxf_compare.py: {compared.stderr}")
+
+
+GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_loading, script_language,
+                                   host_commands, program_options, dxf_round_trip)}
+
+
+def main(arguments):
+    if len(arguments) != 2 or arguments[1] not in GROUPS:
+        print(__doc__.strip() + "\nGroups: " + ", ".join(GROUPS), file=sys.stderr)
+        return 2
+    with tempfile.TemporaryDirectory() as folder:
+        checker = Checker(os.path.abspath(arguments[0]), folder)
+        GROUPS[arguments[1]](checker)
+        for finding in checker.findings:
+            print(finding)
+        return 1 if checker.findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
