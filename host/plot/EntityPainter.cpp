@@ -120,7 +120,7 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
         return;
     case db::ObjectType::Text: {
         auto const& text = static_cast<db::Text const&>(entity);
-        std::string_view const family = text.style ? font_family_for_style(text.style->font_file, text.style->big_font_file) : sans_family;
+        std::string_view const family = text.style ? font_family_for_style(text.style->font_file, text.style->big_font_file) : base::sans_family;
         m_texts.draw(m_canvas, to_pixels, text, family, rgb);
         return;
     }

@@ -61,7 +61,7 @@ void TextPainter::draw(Canvas& canvas, db::Affine2 const& to_pixels, db::Text co
         return;
     }
 
-    use_family(family.empty() ? sans_family : family);
+    use_family(family.empty() ? base::sans_family : family);
     pango_layout_set_text(m_layout.get(), shown.data(), static_cast<int>(shown.size()));
     PangoRectangle logical;
     pango_layout_get_extents(m_layout.get(), nullptr, &logical);

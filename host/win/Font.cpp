@@ -1,22 +1,15 @@
 // Font faces resolved through fontconfig and measured with pango.
 #include "host/win/Font.h"
 
-#include "host/base/AsciiCase.h"
+#include "host/base/FontFaces.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
-#include <array>
 
 namespace win {
 
 namespace {
-
-// Faces of the Song family as drawings and dialogs name them, in Chinese and in Latin letters.
-constexpr std::array song_faces { std::string_view("宋体"), std::string_view("新宋体"), std::string_view("simsun"), std::string_view("nsimsun") };
-
-constexpr char const* song_family = "AR PL UMing CN";
-constexpr char const* sans_family = "WenQuanYi Zen Hei";
 
 base::ErrorOr<void> require_installed(std::string const& family)
 {
@@ -40,11 +33,7 @@ base::ErrorOr<void> require_installed(std::string const& family)
 
 std::string family_for_face(std::string_view face)
 {
-    for (auto song : song_faces) {
-        if (base::equals_ignoring_ascii_case(face, song))
-            return song_family;
-    }
-    return sans_family;
+    return std::string(base::font_family_for(face));
 }
 
 base::ErrorOr<std::shared_ptr<Font const>> Font::create(FontDescription description)

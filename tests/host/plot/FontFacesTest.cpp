@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace plot;
+using base::sans_family;
+using base::song_family;
 
 TEST(FontFaces, SongFacesPrintInMingAndTheRestInSans)
 {
