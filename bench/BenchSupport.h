@@ -1,7 +1,10 @@
-// What the benchmark programs share: stopping on a failed step, and timing a piece of work.
+// What the benchmark programs share: stopping on a failed step, timing a piece of work, and the
+// figures they print.
 #pragma once
 
 #include "host/base/ErrorOr.h"
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,14 +12,18 @@
 
 namespace bench {
 
-// A benchmark whose set-up fails measures nothing: it says why and stops.
+// A benchmark whose set-up or check fails measures nothing: it says why and stops.
+[[noreturn]] inline void fail(char const* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    std::exit(1);
+}
+
 template<typename T>
 T must(base::ErrorOr<T> result)
 {
-    if (result.is_error()) {
-        std::fprintf(stderr, "%s\n", result.error().message().c_str());
-        std::exit(1);
-    }
+    if (result.is_error())
+        fail(result.error().message().c_str());
     return result.release_value();
 }
 
@@ -27,6 +34,20 @@ double seconds(F&& run)
     auto const start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The most memory the process has held so far.
+inline long peak_rss_bytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+// One line of a benchmark that walks entities: the step, its time and the time per entity.
+inline void report_per_entity(char const* what, double seconds, long entities)
+{
+    std::printf("%-48s %8.3f s  %7.1f ns per entity\n", what, seconds, seconds * 1e9 / static_cast<double>(entities));
 }
 
 }

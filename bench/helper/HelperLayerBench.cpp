@@ -39,25 +39,14 @@ struct LayeredDrawing {
     std::unique_ptr<AcDbDatabase> database;
 };
 
-void report(char const* what, long count, double seconds)
-{
-    std::printf("%-48s %8.3f s  %6.1f ns per entity\n", what, seconds, seconds * 1e9 / static_cast<double>(count));
-}
-
-void fail(char const* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::exit(1);
-}
-
 void emptyALayer(long count)
 {
     LayeredDrawing drawing(count);
     int result = 0;
     double const seconds = bench::seconds([&] { result = ArxLayer::Arx_DelLayerEnt("图框"); });
     if (!result || !drawing.frame.entities().empty() || drawing.other.entities().size() != static_cast<std::size_t>(count / 2))
-        fail("Arx_DelLayerEnt did not empty the layer");
-    report("Arx_DelLayerEnt, entities on the layer", count, seconds);
+        bench::fail("Arx_DelLayerEnt did not empty the layer");
+    bench::report_per_entity("Arx_DelLayerEnt, entities on the layer", seconds, count);
 }
 
 void mergeALayer(long count)
@@ -66,8 +55,8 @@ void mergeALayer(long count)
     int result = 0;
     double const seconds = bench::seconds([&] { result = ArxLayer::Arx_UniteLayer({ "图框" }, "Other"); });
     if (!result || drawing.other.entities().size() != static_cast<std::size_t>(count + count / 2))
-        fail("Arx_UniteLayer did not move the layer's entities");
-    report("Arx_UniteLayer, entities on the source layer", count, seconds);
+        bench::fail("Arx_UniteLayer did not move the layer's entities");
+    bench::report_per_entity("Arx_UniteLayer, entities on the source layer", seconds, count);
 }
 
 void switchEveryLayer(int layers)
@@ -84,7 +73,7 @@ void switchEveryLayer(int layers)
                 switched += ArxLayer::Arx_SetLayerOffState("L" + std::to_string(i), off);
         });
         if (switched != layers)
-            fail("Arx_SetLayerOffState refused a layer");
+            bench::fail("Arx_SetLayerOffState refused a layer");
         std::printf("Arx_SetLayerOffState %s, each of %d layers %15.3f s  %6.1f us per layer\n", off ? "off" : "on ", layers, seconds,
             seconds * 1e6 / layers);
     }

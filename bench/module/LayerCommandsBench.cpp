@@ -45,11 +45,6 @@ AcDbObjectIdArray everyEntity(AcDbDatabase& database, db::Database const& core)
     return ids;
 }
 
-void report(char const* what, long entities, double seconds)
-{
-    std::printf("%-40s %8.3f s  %6.1f ns per entity\n", what, seconds, seconds * 1e9 / static_cast<double>(entities));
-}
-
 }
 
 int main(int argc, char** argv)
@@ -63,16 +58,14 @@ int main(int argc, char** argv)
     std::printf("%ld entities on %d layers\n", entities, layers);
 
     ArxStringArray picked;
-    report("CollectPickedLayers", entities, bench::seconds([&] { picked = CollectPickedLayers(selection); }));
+    bench::report_per_entity("CollectPickedLayers", bench::seconds([&] { picked = CollectPickedLayers(selection); }), entities);
     if (picked.length() != layers) {
         std::fprintf(stderr, "CollectPickedLayers found %d layers, not %d\n", picked.length(), layers);
         return 1;
     }
-    report("TurnOffPickedLayers (OFFONELAYER)", entities, bench::seconds([&] { TurnOffPickedLayers(selection); }));
-    report("ShowOnlyPickedLayers (ONONELAYER)", entities, bench::seconds([&] { ShowOnlyPickedLayers(selection); }));
-    if (!core->layers().find("图层0")->is_on() || core->layers().find("0")->is_on()) {
-        std::fprintf(stderr, "ShowOnlyPickedLayers left the wrong layers on\n");
-        return 1;
-    }
+    bench::report_per_entity("TurnOffPickedLayers (OFFONELAYER)", bench::seconds([&] { TurnOffPickedLayers(selection); }), entities);
+    bench::report_per_entity("ShowOnlyPickedLayers (ONONELAYER)", bench::seconds([&] { ShowOnlyPickedLayers(selection); }), entities);
+    if (!core->layers().find("图层0")->is_on() || core->layers().find("0")->is_on())
+        bench::fail("ShowOnlyPickedLayers left the wrong layers on");
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }

@@ -1,5 +1,6 @@
 // Plots a site-plan-like drawing of a million entities to PNG and SVG and prints how long each took.
 // Usage: plot_bench [OUTPUT_FOLDER] (default: the current folder).
+#include "bench/BenchSupport.h"
 #include "host/db/BlockReference.h"
 #include "host/db/Database.h"
 #include "host/db/Line.h"
@@ -7,7 +8,6 @@
 #include "host/db/Text.h"
 #include "host/plot/Plot.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -72,14 +72,6 @@ Counts build(db::Database& database)
     return counts;
 }
 
-template<typename Step>
-double seconds(Step step)
-{
-    auto const start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 }
 
 int main(int argc, char** argv)
@@ -87,7 +79,7 @@ int main(int argc, char** argv)
     std::string const folder = argc > 1 ? std::string(argv[1]) + "/" : std::string();
     auto database = db::Database::create_new();
     Counts counts;
-    double const build_seconds = seconds([&] { counts = build(*database); });
+    double const build_seconds = bench::seconds([&] { counts = build(*database); });
     std::printf("drawing: %d entities (%d crosses, %d labels, %d polylines, %d lines) built in %.2f s\n",
         counts.total(), counts.crosses, counts.labels, counts.polylines, counts.lines, build_seconds);
 
@@ -105,7 +97,7 @@ int main(int argc, char** argv)
     };
     for (auto const& run : runs) {
         base::ErrorOr<void> result;
-        double const took = seconds([&] {
+        double const took = bench::seconds([&] {
             result = run.svg ? plot::plot_to_svg(*database, run.file, run.options) : plot::plot_to_png(*database, run.file, run.options);
         });
         if (result.is_error()) {

@@ -1,40 +1,26 @@
 // Appends, walks, opens and groups a million lines through the SDK facade and prints time per entity.
+#include "bench/BenchSupport.h"
 #include "host/sdk/AcDbBlockTableRecord.h"
 #include "host/sdk/AcDbDatabase.h"
 #include "host/sdk/AcDbDictionary.h"
 #include "host/sdk/AcDbGroup.h"
 #include "host/sdk/AcDbLine.h"
 
-#include <sys/resource.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-long peakRssBytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
-}
-
 template<class Step>
 void measure(char const* what, long count, Step&& step)
 {
-    auto const start = std::chrono::steady_clock::now();
-    step();
-    double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%-44s %8.3f s  %7.1f ns per entity\n", what, seconds, seconds * 1e9 / static_cast<double>(count));
+    bench::report_per_entity(what, bench::seconds(step), count);
 }
 
 void check(Acad::ErrorStatus status)
 {
-    if (status != Acad::eOk) {
-        std::fprintf(stderr, "%s\n", acadErrorStatusText(status));
-        std::exit(1);
-    }
+    if (status != Acad::eOk)
+        bench::fail(acadErrorStatusText(status));
 }
 
 }
@@ -92,6 +78,6 @@ int main(int argc, char** argv)
         }
     });
 
-    std::printf("%ld entities walked, peak memory %.1f MiB (%.0f bytes per entity)\n", walked, static_cast<double>(peakRssBytes()) / (1 << 20),
-        static_cast<double>(peakRssBytes()) / static_cast<double>(count));
+    double const peak = static_cast<double>(bench::peak_rss_bytes());
+    std::printf("%ld entities walked, peak memory %.1f MiB (%.0f bytes per entity)\n", walked, peak / (1 << 20), peak / static_cast<double>(count));
 }

@@ -3,11 +3,11 @@
 // Usage: startup_bench [RUNS]  (default 100). Prints the median, fastest and slowest run in ms.
 // The modules are KestArxBase.arx and tessoraInit.arx when they are installed beside the program;
 // otherwise the two test modules, loaded by the script, stand in for them, and the bench says so.
+#include "bench/BenchSupport.h"
 #include "tests/app/RunProgram.h"
 #include "tests/host/base/TemporaryFolder.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,14 +29,13 @@ int main(int argc, char** argv)
 
     std::vector<double> milliseconds;
     for (int i = 0; i < runs; ++i) {
-        auto const start = std::chrono::steady_clock::now();
-        auto const run = app_test::run_tessora_cad(arguments, script);
-        auto const end = std::chrono::steady_clock::now();
+        app_test::ProgramRun run;
+        double const seconds = bench::seconds([&] { run = app_test::run_tessora_cad(arguments, script); });
         if (run.status != 0) {
             std::fprintf(stderr, "run %d failed with status %d:\n%s", i, run.status, run.err.c_str());
             return 1;
         }
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        milliseconds.push_back(seconds * 1000);
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     std::printf("tessora-cad start-up, %d runs (%s): median %.2f ms, fastest %.2f ms, slowest %.2f ms\n", runs,

@@ -1,4 +1,5 @@
 // Painting figures: how long the steps of a dialog picture take, printed per operation.
+#include "bench/BenchSupport.h"
 #include "host/win/Button.h"
 #include "host/win/ComboBox.h"
 #include "host/win/DeviceContext.h"
@@ -7,7 +8,6 @@
 #include "host/win/WindowPicture.h"
 #include "host/win/WindowSystem.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -18,10 +18,10 @@ namespace {
 template<typename Step>
 void measure(char const* what, int repeats, Step step)
 {
-    auto const start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i)
-        step();
-    double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double const seconds = bench::seconds([&] {
+        for (int i = 0; i < repeats; ++i)
+            step();
+    });
     std::printf("%-44s %10d x %12.2f us\n", what, repeats, seconds * 1e6 / repeats);
 }
 
