@@ -12,10 +12,15 @@ namespace {
 constexpr char const* services_key = "TessoraFrameworkServices";
 
 // Wrappers route nothing: they only name a window nobody attached. The host's main frame gets
-// the frame class, so that callers can use it as the frame it is.
+// the frame class, so that callers can use it as the frame it is. A wrapper outlives its window
+// when the window goes first, so it forgets the window instead of detaching from it.
 class TemporaryWnd final : public CWnd {
+public:
+    ~TemporaryWnd() override { m_hWnd = nullptr; }
 };
 class TemporaryFrame final : public CMDIFrameWnd {
+public:
+    ~TemporaryFrame() override { m_hWnd = nullptr; }
 };
 
 std::unique_ptr<CWnd> make_wrapper(win::Window& window)
