@@ -21,12 +21,12 @@ namespace {
 struct TableRow {
     char const* name;
     char const* prompt;
-    // What the user answers after the prompt to give an empty selection.
+    // What the user answers after the prompt to give an empty selection or close the dialog.
     char const* empty_answer;
 };
 
 constexpr TableRow command_table[] = {
-    { "SYSTEMINIT", "\n系统初始化:", "" },
+    { "SYSTEMINIT", "\n系统初始化:", "@esc\n" },
     { "DRAWFRAME", "\n绘制图框:", "" },
     { "SETCOORDINATE", "\n设置坐标:", "" },
     { "DRAWCOORNET", "\n绘制坐标网:", "" },
