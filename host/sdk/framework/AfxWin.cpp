@@ -2,6 +2,7 @@
 #include "host/sdk/framework/AfxWin.h"
 
 #include "host/sdk/WindowServices.h"
+#include "host/sdk/framework/FrameworkServices.h"
 #include "host/sdk/framework/ColorConversion.h"
 #include "host/win/Dialog.h"
 #include "host/win/WindowPicture.h"
@@ -55,6 +56,17 @@ CWnd* WindowFromPoint(POINT point)
 {
     win::WindowSystem* system = windows();
     return system ? CWnd::FromHandle(reinterpret_cast<HWND>(system->window_from_point({ point.x, point.y }))) : nullptr;
+}
+
+HGDIOBJ GetStockObject(int object)
+{
+    auto* framework = sdk::FrameworkServices::running();
+    win::WindowSystem* system = windows();
+    if (object != DEFAULT_GUI_FONT || !framework || !system)
+        return nullptr;
+    CFont& font = framework->stock_gui_font();
+    font.SetCoreFont(system->default_gui_font());
+    return font.GetSafeHandle();
 }
 
 CWnd* AfxGetMainWnd()

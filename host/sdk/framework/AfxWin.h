@@ -19,6 +19,12 @@ BOOL _TrackMouseEvent(TRACKMOUSEEVENT* request);
 BOOL ReleaseCapture();
 BOOL GetCursorPos(POINT* point);
 CWnd* WindowFromPoint(POINT point);
+
+using HGDIOBJ = void*;
+inline constexpr int DEFAULT_GUI_FONT = 17;
+// The window system's stock objects; only the default GUI font (an HFONT, which CFont::FromHandle
+// takes), null for others or when no host runs.
+HGDIOBJ GetStockObject(int object);
 // The host's main frame.
 CWnd* AfxGetMainWnd();
 // A message box with the host application's title as caption, owned by the dialog on top (the

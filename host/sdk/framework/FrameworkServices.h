@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/sdk/AcRxObject.h"
+#include "host/sdk/framework/CGdiObjects.h"
 #include "host/win/Dialog.h"
 
 #include <functional>
@@ -42,6 +43,9 @@ public:
     void const* icon_handle(win::Icon);
     win::Icon icon(void const* handle) const;
 
+    // The window system's stock fonts, as GetStockObject hands them out.
+    CFont& stock_gui_font() { return m_stock_gui_font; }
+
     // Module bitmaps converted to the window layer's type, kept while the host runs.
     win::Dib const& keep_bitmap(void* instance, int id, win::Dib);
 
@@ -56,6 +60,7 @@ private:
     std::unordered_map<win::Window const*, CWnd*> m_attached;
     std::unordered_map<win::Window const*, std::unique_ptr<CWnd>> m_temporary;
     std::unordered_map<void const*, win::Icon> m_icons;
+    CFont m_stock_gui_font;
 };
 
 }
