@@ -158,8 +158,7 @@ void CShadedPushButton::DrawItem(LPDRAWITEMSTRUCT item)
         return;
     CBitmap* previousBitmap = memory.SelectObject(&picture);
     memory.SetBkMode(TRANSPARENT);
-    // Without a font of its own the caption takes the control's, which the host gives every control.
-    CFont* font = m_font.GetSafeHandle() ? &m_font : GetFont();
+    CFont* font = m_font.GetSafeHandle() ? &m_font : CFont::FromHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     CFont* previousFont = font ? memory.SelectObject(font) : nullptr;
     PaintFace(memory, rect, item->itemState);
     if (font)
