@@ -1,6 +1,7 @@
 // Hexadecimal spelling of handles.
 #include "host/db/Handle.h"
 
+#include <array>
 #include <charconv>
 
 namespace db {
@@ -16,6 +17,25 @@ std::string Handle::to_hex() const
     return text;
 }
 
+namespace {
+
+constexpr std::uint8_t not_a_digit = 0xFF;
+
+// The value of each byte as a hexadecimal digit of either case.
+constexpr auto hex_digit_values = [] {
+    std::array<std::uint8_t, 256> values {};
+    values.fill(not_a_digit);
+    for (int i = 0; i < 10; ++i)
+        values['0' + i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 6; ++i) {
+        values['A' + i] = static_cast<std::uint8_t>(10 + i);
+        values['a' + i] = static_cast<std::uint8_t>(10 + i);
+    }
+    return values;
+}();
+
+}
+
 std::optional<Handle> Handle::from_hex(std::string_view text)
 {
     // Sixteen digits fill the value exactly, so the loop cannot overflow. A loop of its own, since
@@ -24,13 +44,8 @@ std::optional<Handle> Handle::from_hex(std::string_view text)
         return std::nullopt;
     std::uint64_t value = 0;
     for (char const c : text) {
-        char const lower = static_cast<char>(c | 0x20);
-        std::uint64_t digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<std::uint64_t>(c - '0');
-        else if (lower >= 'a' && lower <= 'f')
-            digit = static_cast<std::uint64_t>(lower - 'a' + 10);
-        else
+        std::uint8_t const digit = hex_digit_values[static_cast<unsigned char>(c)];
+        if (digit == not_a_digit)
             return std::nullopt;
         value = value << 4 | digit;
     }

@@ -29,7 +29,19 @@ bool is_alignment(int code, int value) { return value >= 0 && value <= (code == 
 // LWPOLYLINE group 70.
 constexpr int closed_polyline_flag = 1;
 
-bool is_sub_entity(std::string_view type) { return type == "ATTRIB" || type == "VERTEX" || type == "SEQEND"; }
+// Asked of every entity: the first letter rules out most types before any comparison.
+bool is_sub_entity(std::string_view type)
+{
+    switch (type.empty() ? '\0' : type.front()) {
+    case 'A':
+        return type == "ATTRIB";
+    case 'V':
+        return type == "VERTEX";
+    case 'S':
+        return type == "SEQEND";
+    }
+    return false;
+}
 
 // The properties of AcDbEntity, read wherever they stand (R12 has no subclasses).
 struct EntityProperties {
