@@ -43,7 +43,9 @@ base::ErrorOr<void> run_drawing(Host& host, DrawingTask const& task, UserFactory
     auto user = TRY(make_user());
     auto drawing = TRY(open_drawing(task));
     rx::Document& document = host.open_document(std::move(drawing.database), task.drawing);
-    auto result = host.run_commands(*user);
+    host.set_user(user.get());
+    auto result = host.run_commands();
+    host.set_user(nullptr);
     if (!result.is_error())
         result = finish(document.database(), drawing.classes, task);
     host.close_document(document);

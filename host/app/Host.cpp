@@ -78,11 +78,9 @@ void Host::close_document(rx::Document& document)
     m_runtime->documents().close(document);
 }
 
-base::ErrorOr<void> Host::run_commands(editor::User& user)
+base::ErrorOr<void> Host::run_commands()
 {
-    m_user.set_target(&user);
     auto result = m_editor.processor().run();
-    m_user.set_target(nullptr);
     m_transcript.end_line();
     return result;
 }

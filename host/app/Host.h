@@ -29,6 +29,7 @@ public:
     Host& operator=(Host const&) = delete;
 
     rx::Runtime& runtime() { return *m_runtime; }
+    editor::Editor& editor() { return m_editor; }
     editor::Transcript& transcript() { return m_transcript; }
     win::WindowSystem& windows() { return *m_windows; }
     // The top-level window: parent of dialogs, holder of docked control bars.
@@ -45,8 +46,10 @@ public:
     rx::Document& open_document(std::unique_ptr<db::Database> database, std::string path);
     void close_document(rx::Document& document);
 
+    // Who answers the command line and every prompt from now on; null: no one, so every question fails.
+    void set_user(editor::User* user) { m_user.set_target(user); }
     // Runs commands at the command prompt until the user has no more; fails with the user's failure.
-    base::ErrorOr<void> run_commands(editor::User& user);
+    base::ErrorOr<void> run_commands();
 
 private:
     Host(std::unique_ptr<rx::Runtime> runtime, std::unique_ptr<win::WindowSystem> windows);

@@ -16,14 +16,14 @@ TEST(HelperTexts, StylesAreFoundOrMadeCurrentAndLabelsEndAtTheirPoint)
     HelperSession session(builder);
     AcDbObjectId const styleId = ArxText::Arx_GetTextStyle("坐标网");
     ASSERT_FALSE(styleId.isNull());
-    db::TextStyleRecord const& style = session.core().current_text_style();
+    db::TextStyleRecord const& style = session.drawing().current_text_style();
     EXPECT_EQ(style.name(), "坐标网");
     EXPECT_EQ(style.big_font_file, "gbcbig.shx");
     EXPECT_EQ(ArxText::Arx_GetTextStyle("坐标网"), styleId) << "found, not made again";
 
     AcDbObjectId const textId = ArxText::Arx_CreateText({ 100, 50, 0 }, "Y500", 5, 1.5707963, ArxText::kMiddleRight, 31);
     ASSERT_FALSE(textId.isNull());
-    auto const* text = static_cast<db::Text const*>(session.core().model_space().all_entities().back());
+    auto const* text = static_cast<db::Text const*>(session.drawing().model_space().all_entities().back());
     EXPECT_EQ(text->contents, "Y500");
     EXPECT_EQ(text->style, &style);
     EXPECT_EQ(text->horizontal, db::TextHorizontal::Right);
@@ -43,18 +43,18 @@ TEST(HelperGroups, EachRunGetsANewGroupUnderTheFirstFreeName)
     AcDbObjectId const third = ArxGroup::Arx_CreateGroup("coornet");
     ASSERT_FALSE(second.isNull());
     ASSERT_FALSE(third.isNull());
-    auto* const groups = &session.core().group_dictionary();
-    auto* const first = session.core().lookup_as<db::Group>(*groups, "CoorNet");
+    auto* const groups = &session.drawing().group_dictionary();
+    auto* const first = session.drawing().lookup_as<db::Group>(*groups, "CoorNet");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->members().count(), 1u) << "earlier groups are left alone";
-    EXPECT_NE(session.core().lookup_as<db::Group>(*groups, "CoorNet_2"), nullptr);
-    EXPECT_NE(session.core().lookup_as<db::Group>(*groups, "coornet_3"), nullptr);
+    EXPECT_NE(session.drawing().lookup_as<db::Group>(*groups, "CoorNet_2"), nullptr);
+    EXPECT_NE(session.drawing().lookup_as<db::Group>(*groups, "coornet_3"), nullptr);
     EXPECT_TRUE(ArxGroup::Arx_CreateGroup("").isNull());
 
     AcDbObjectId const line = ArxLine::Arx_CreateLine({ 0, 0, 0 }, { 5, 0, 0 }, 7, AcDb::kLnWt025);
     EXPECT_TRUE(ArxGroup::Arx_addEntToGroup(second, line));
     EXPECT_FALSE(ArxGroup::Arx_addEntToGroup(second, AcDbObjectId::kNull));
     EXPECT_FALSE(ArxGroup::Arx_addEntToGroup(line, line)) << "not a group";
-    auto* const group = session.core().lookup_as<db::Group>(*groups, "CoorNet_2");
+    auto* const group = session.drawing().lookup_as<db::Group>(*groups, "CoorNet_2");
     ASSERT_EQ(group->members().count(), 1u);
 }

@@ -39,22 +39,22 @@ TEST(HelperBlocks, ADrawingFileBecomesABlockOnceAndIsInsertedOnTheCurrentLayer)
 
     AcDbObjectId const first = CArxBlock::Arx_InsertBlock(session.home() + "\\title.dxf", "标准图签.dwg", { 100, 0 }, 1.0, 0.5);
     ASSERT_FALSE(first.isNull());
-    db::BlockRecord const* block = session.core().blocks().find("标准图签.dwg");
+    db::BlockRecord const* block = session.drawing().blocks().find("标准图签.dwg");
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->origin(), base::Point3(5, 5, 0)) << "the file's insertion base";
     EXPECT_EQ(block->all_entities().size(), 2u);
-    auto const* reference = static_cast<db::BlockReference const*>(session.core().model_space().all_entities().back());
+    auto const* reference = static_cast<db::BlockReference const*>(session.drawing().model_space().all_entities().back());
     EXPECT_EQ(reference->layer()->name(), "Frame");
     EXPECT_EQ(reference->position, base::Point3(100, 0, 0));
     EXPECT_EQ(reference->rotation, 0.5);
 
     WriteTitleBlock(session.home(), "TITLE.DXF", 5);
     ASSERT_FALSE(CArxBlock::Arx_InsertBlock(session.home() + "\\title.dxf", "标准图签.dwg", { 0, 0 }, 2.0, 0).isNull());
-    EXPECT_EQ(session.core().blocks().find("标准图签.dwg")->all_entities().size(), 2u) << "an existing block is reused, not redefined";
-    EXPECT_EQ(session.core().model_space().all_entities().size(), 2u);
+    EXPECT_EQ(session.drawing().blocks().find("标准图签.dwg")->all_entities().size(), 2u) << "an existing block is reused, not redefined";
+    EXPECT_EQ(session.drawing().model_space().all_entities().size(), 2u);
 
     std::string const saved = session.home() + "/with-title.dxf";
-    ASSERT_FALSE(dxf::save_drawing(session.core(), saved).is_error());
+    ASSERT_FALSE(dxf::save_drawing(session.drawing(), saved).is_error());
     auto const check = test_tools::ezdxf_check(saved);
     EXPECT_TRUE(check.clean()) << check.output;
 }
@@ -71,10 +71,10 @@ TEST(HelperBlocks, AMissingOrUnreadableFileDrawsNothing)
     for (Case c : { Case { "\\missing.dwg", false }, { "\\binary.dwg", true } }) {
         std::string const path = session.home() + c.file;
         EXPECT_TRUE(CArxBlock::Arx_InsertBlock(path, "B", { 0, 0 }, 1, 0).isNull()) << c.file;
-        EXPECT_EQ(session.output.find(path) != std::string::npos, c.reported) << session.output;
+        EXPECT_EQ(session.output().find(path) != std::string::npos, c.reported) << session.output();
     }
-    EXPECT_TRUE(session.core().model_space().all_entities().empty());
-    EXPECT_EQ(session.core().blocks().find("B"), nullptr);
+    EXPECT_TRUE(session.drawing().model_space().all_entities().empty());
+    EXPECT_EQ(session.drawing().blocks().find("B"), nullptr);
 }
 
 TEST(HelperBlocks, ReferencesOfBlockDefinitionsOnly)
@@ -82,10 +82,10 @@ TEST(HelperBlocks, ReferencesOfBlockDefinitionsOnly)
     DrawingBuilder builder;
     builder.block("CoorNet").line({ -5, 0 }, { 5, 0 }).end_block();
     HelperSession session(builder);
-    AcDbObjectId const blockId = session.idOf(session.core().blocks().find("CoorNet"));
+    AcDbObjectId const blockId = session.idOf(session.drawing().blocks().find("CoorNet"));
     AcDbObjectId const referenceId = CArxBlock::Arx_addblockspace(blockId, { 10, 20, 0 }, 1.0, 0.0);
     ASSERT_FALSE(referenceId.isNull());
     EXPECT_EQ(session.lastEntity(), referenceId);
-    EXPECT_TRUE(CArxBlock::Arx_addblockspace(session.idOf(&session.core().model_space()), { 0, 0, 0 }, 1, 0).isNull());
+    EXPECT_TRUE(CArxBlock::Arx_addblockspace(session.idOf(&session.drawing().model_space()), { 0, 0, 0 }, 1, 0).isNull());
     EXPECT_TRUE(CArxBlock::Arx_addblockspace(referenceId, { 0, 0, 0 }, 1, 0).isNull());
 }

@@ -45,13 +45,13 @@ TEST(HelperGeometry, LinesAndPolylinesAreMadeAsAskedAndReadBackInTheCurrentUcs)
     DrawingBuilder builder;
     HelperSession session(builder);
     AcDbObjectId const lineId = ArxLine::Arx_CreateLine({ 0, 0, 0 }, { 10, 0, 0 }, 31, AcDb::kLnWt025);
-    db::Entity const* line = session.core().model_space().all_entities().back();
+    db::Entity const* line = session.drawing().model_space().all_entities().back();
     EXPECT_EQ(line->colour(), 31);
     EXPECT_EQ(line->lineweight(), 25);
     EXPECT_EQ(line->layer()->name(), "0");
 
     AcDbObjectId const frameId = ArxPolyline::Arx_CreatePolyine({ { 0, 0 }, { 841, 0 }, { 841, 594 } }, 2, 1.2, "图框", 1);
-    auto const* frame = static_cast<db::LwPolyline const*>(session.core().model_space().all_entities().back());
+    auto const* frame = static_cast<db::LwPolyline const*>(session.drawing().model_space().all_entities().back());
     EXPECT_EQ(frame->layer()->name(), "图框");
     EXPECT_EQ(frame->constant_width, 1.2);
     EXPECT_EQ(frame->elevation, 2);
@@ -63,7 +63,7 @@ TEST(HelperGeometry, LinesAndPolylinesAreMadeAsAskedAndReadBackInTheCurrentUcs)
     EXPECT_TRUE(ArxJudgeClass::Arx_JudgeIsPolyline(frameId));
     EXPECT_FALSE(ArxJudgeClass::Arx_JudgeIsPolyline(lineId));
 
-    session.core().header().ucs.frame = base::Frame::planar({ 100, 0 }, std::numbers::pi / 2);
+    session.drawing().header().ucs.frame = base::Frame::planar({ 100, 0 }, std::numbers::pi / 2);
     AcGePoint3d start, end;
     ASSERT_TRUE(ArxLine::Arx_GetLineSEPoint(lineId, start, end));
     EXPECT_TRUE(start.isEqualTo({ 0, 100, 0 }, 1e-9));
@@ -80,7 +80,7 @@ TEST(HelperGeometry, PointsAreFoundOnTheirSegmentsArcsAndTheClosingOneIncluded)
 {
     DrawingBuilder builder;
     HelperSession session(builder);
-    session.core().header().ucs.frame = base::Frame::planar({ 7, 3 }, 0.5);
+    session.drawing().header().ucs.frame = base::Frame::planar({ 7, 3 }, 0.5);
     AcDbObjectId const frameId = Frame(kRounded, kRoundedBulges);
     struct Case {
         AcGePoint3d ucsPoint;
@@ -97,7 +97,7 @@ TEST(HelperGeometry, ExtentsAreTheUcsBoxWithArcsGivenAsWorldPoints)
 {
     DrawingBuilder builder;
     HelperSession session(builder);
-    session.core().header().ucs.frame = base::Frame::planar({ 50, -20 }, 1.1);
+    session.drawing().header().ucs.frame = base::Frame::planar({ 50, -20 }, 1.1);
     AcDbObjectId const frameId = Frame(kRounded, kRoundedBulges);
     AcGePoint3d lowerLeft, upperRight;
     ASSERT_TRUE(ArxPolyline::Arx_getPLinePointOfLBRT(frameId, lowerLeft, upperRight));
@@ -128,7 +128,7 @@ TEST(HelperGeometry, FrameProbesFindTheFirstAndLastCrossingOfConcaveAndArcFrames
         for (Case const& c : cases) {
             DrawingBuilder builder;
             HelperSession session(builder);
-            session.core().header().ucs.frame = base::Frame::planar({ 300, 200 }, ucsAngle);
+            session.drawing().header().ucs.frame = base::Frame::planar({ 300, 200 }, ucsAngle);
             AcDbObjectId const frameId = Frame(c.frame, c.bulges);
             // The probe runs from the frame's left (lower) side to somewhere inside, as the line grid probes.
             AcGePoint3d const from = ArxTransClass::Arx_UcsToWcsPoint(c.row ? AcGePoint3d(-3, c.at, 0) : AcGePoint3d(c.at, -3, 0));

@@ -37,11 +37,11 @@ TEST(HelperSelection, TheUsersPicksInOrderEachOnceAndNothingOnEscOrEnter)
     AcDbObjectIdArray ids { AcDbObjectId::kNull };
     ASSERT_TRUE(ArxSelectEntity::Arx_SelectEntity(ids));
     EXPECT_EQ(ids, (AcDbObjectIdArray { session.idOf(entities[2]), session.idOf(entities[0]) }));
-    EXPECT_NE(session.output.find("选择对象:"), std::string::npos) << session.output;
+    EXPECT_NE(session.output().find("选择对象:"), std::string::npos) << session.output();
 
     EXPECT_FALSE(ArxSelectEntity::Arx_SelectEntity("\n选择实体:", ids));
     EXPECT_TRUE(ids.isEmpty());
-    EXPECT_NE(session.output.find("选择实体:"), std::string::npos) << session.output;
+    EXPECT_NE(session.output().find("选择实体:"), std::string::npos) << session.output();
     ids.append(session.idOf(entities[1]));
     EXPECT_FALSE(ArxSelectEntity::Arx_SelectEntity(ids)) << "Enter alone";
     EXPECT_TRUE(ids.isEmpty());
@@ -64,7 +64,7 @@ TEST(HelperShell, SentTextRunsAfterTheHandlerAndBeforeWhatTheUserTypesNext)
     });
     add("SECOND", [] { });
     add("THIRD", [] { });
-    EXPECT_FALSE(session.editor().processor().run().is_error());
+    EXPECT_TRUE(session.run());
     EXPECT_EQ(ran, (std::vector<std::string> { "FIRST", "FIRST returns", "THIRD", "SECOND" }));
 }
 
@@ -94,7 +94,7 @@ TEST(HelperFind, IdsByIndex)
     DrawingBuilder builder;
     builder.line({ 0, 0 }, { 1, 0 }).line({ 0, 1 }, { 1, 1 });
     HelperSession session(builder);
-    auto const entities = session.core().model_space().all_entities();
+    auto const entities = session.drawing().model_space().all_entities();
     AcDbObjectIdArray const ids { session.idOf(entities[1]), session.idOf(entities[0]) };
     EXPECT_EQ(ArkFind::Arx_FindIdInIdArr(session.idOf(entities[0]), ids), 1);
     EXPECT_EQ(ArkFind::Arx_FindIdInIdArr(AcDbObjectId::kNull, ids), -1);
@@ -122,8 +122,8 @@ TEST(HelperView, TheCurrentViewComesBackAndAnEntityIsFittedIntoIt)
     DrawingBuilder builder;
     builder.line({ 1000, 1000 }, { 1100, 1040 });
     HelperSession session(builder);
-    session.core().header().ucs.frame = base::Frame::planar({ 10, 20 }, 0.3);
-    editor::View& shown = session.state().view();
+    session.drawing().header().ucs.frame = base::Frame::planar({ 10, 20 }, 0.3);
+    editor::View& shown = session.drawing_state().view();
     shown.twist = 0.3;
     shown.centre = { 40, -70 };
     editor::View const before = shown;
@@ -142,7 +142,7 @@ TEST(HelperView, TheCurrentViewComesBackAndAnEntityIsFittedIntoIt)
     EXPECT_NEAR(middle.y, 1020, 1e-6);
     EXPECT_GT(shown.height, 0);
     EXPECT_LT(shown.height, 100) << "fitted around the line, not the whole drawing";
-    EXPECT_TRUE(session.state().highlighted.contains(db::Handle { line.handleValue() }));
+    EXPECT_TRUE(session.drawing_state().highlighted.contains(db::Handle { line.handleValue() }));
     for (base::Point3 end : { base::Point3(1000, 1000, 0), base::Point3(1100, 1040, 0) }) {
         base::Point3 const inView = shown.frame().to_frame(end);
         EXPECT_LE(std::abs(inView.x - shown.centre.x), shown.width() / 2);

@@ -13,7 +13,7 @@ namespace {
 
 db::LayerRecord* layer(HelperSession& session, std::string_view name)
 {
-    return session.core().layers().find(name);
+    return session.drawing().layers().find(name);
 }
 
 }
@@ -48,7 +48,7 @@ TEST(HelperLayers, ThreeFalseFlagsMakeALayerErasableAndTheCurrentLayerIsNeverFro
     builder.layer("Hidden");
     HelperSession session(builder);
     db::LayerRecord* hidden = layer(session, "Hidden");
-    ASSERT_FALSE(session.core().set_frozen(*hidden, true).is_error());
+    ASSERT_FALSE(session.drawing().set_frozen(*hidden, true).is_error());
     hidden->set_locked(true);
     hidden->set_on(false);
     EXPECT_TRUE(ArxLayer::Arx_SetLayerState("Hidden", false, false, false));
@@ -74,10 +74,10 @@ TEST(HelperLayers, CreatingAndMakingCurrentReturnTheLayerThatWasCurrent)
     EXPECT_TRUE(ArxLayer::Arx_CreateLayer("").isNull());
 
     EXPECT_EQ(ArxLayer::Arx_setLayer("图框"), zero);
-    EXPECT_EQ(session.core().current_layer().name(), "图框");
+    EXPECT_EQ(session.drawing().current_layer().name(), "图框");
     EXPECT_EQ(layer(session, "图框")->colour(), 7);
     EXPECT_EQ(ArxLayer::Arx_setLayer("walls"), session.idOf(layer(session, "图框")));
-    EXPECT_EQ(session.core().current_layer().name(), "Walls");
+    EXPECT_EQ(session.drawing().current_layer().name(), "Walls");
 }
 
 TEST(HelperLayers, EmptyingALayerErasesItsEntitiesInModelAndPaperSpaceOnly)
@@ -87,7 +87,7 @@ TEST(HelperLayers, EmptyingALayerErasesItsEntitiesInModelAndPaperSpaceOnly)
     builder.block("Title").layer("Frame").line({ 0, 0 }, { 5, 5 }).end_block();
     builder.layer("Other").line({ 0, 2 }, { 10, 2 });
     HelperSession session(builder);
-    db::Database& core = session.core();
+    db::Database& core = session.drawing();
     db::LayerRecord* frame = layer(session, "Frame");
     auto& paper = core.paper_space();
     auto line = std::make_unique<db::Line>(base::Point3 { 0, 5, 0 }, base::Point3 { 1, 5, 0 });
@@ -114,7 +114,7 @@ TEST(HelperLayers, DeletingALayerRecordIsRefusedForTheLayersTheDrawingNeeds)
     builder.layer("Used").line({ 0, 0 }, { 1, 0 }).layer("Current").layer("Empty").layer("Flagged");
     HelperSession session(builder);
     layer(session, "Flagged")->set_flags(16);
-    ASSERT_FALSE(session.core().set_current_layer(*layer(session, "Current")).is_error());
+    ASSERT_FALSE(session.drawing().set_current_layer(*layer(session, "Current")).is_error());
 
     struct Case {
         char const* name;
@@ -134,8 +134,8 @@ TEST(HelperLayers, UnitingMovesEveryEntityOntoTheTargetAndDeletesTheSources)
     builder.block("Blk").layer("B").line({ 0, 0 }, { 2, 2 }).end_block();
     builder.layer("Keep").line({ 0, 3 }, { 1, 3 });
     HelperSession session(builder);
-    ASSERT_FALSE(session.core().set_current_layer(*layer(session, "B")).is_error());
-    db::Entity* blockLine = session.core().blocks().find("Blk")->all_entities()[0];
+    ASSERT_FALSE(session.drawing().set_current_layer(*layer(session, "B")).is_error());
+    db::Entity* blockLine = session.drawing().blocks().find("Blk")->all_entities()[0];
 
     {
         AcDbObjectPointer<AcDbEntity> held(session.idOf(blockLine), AcDb::kForRead);
@@ -149,7 +149,7 @@ TEST(HelperLayers, UnitingMovesEveryEntityOntoTheTargetAndDeletesTheSources)
     EXPECT_EQ(blockLine->layer(), merged) << "block definitions are merged too";
     EXPECT_EQ(layer(session, "A"), nullptr);
     EXPECT_EQ(layer(session, "B"), nullptr) << "the current source gives way to the target";
-    EXPECT_EQ(&session.core().current_layer(), merged);
+    EXPECT_EQ(&session.drawing().current_layer(), merged);
     EXPECT_EQ(layer(session, "Keep")->entities().size(), 1u);
 
     EXPECT_FALSE(ArxLayer::Arx_UniteLayer({ "Keep" }, ""));
@@ -163,19 +163,19 @@ TEST(HelperEntities, LayerAndColourOfLiveEntitiesOnly)
     builder.layer("Walls").line({ 0, 0 }, { 1, 0 }).layer("Doors").line({ 0, 1 }, { 1, 1 });
     HelperSession session(builder);
     AcDbObjectId const doorLine = session.lastEntity();
-    AcDbObjectId const wallLine = session.idOf(session.core().model_space().all_entities()[0]);
+    AcDbObjectId const wallLine = session.idOf(session.drawing().model_space().all_entities()[0]);
     std::string name = "unchanged";
     EXPECT_TRUE(ArxEntity::Arx_GetEntLayer(wallLine, name));
     EXPECT_EQ(name, "Walls");
 
     EXPECT_TRUE(ArxEntity::Arx_ChangeEntLayer(wallLine, ArxLayer::Arx_FindLayerFromName("Doors")));
     EXPECT_TRUE(ArxEntity::Arx_ChangeEntColor(wallLine, 31));
-    db::Entity const* moved = session.core().model_space().all_entities()[0];
+    db::Entity const* moved = session.drawing().model_space().all_entities()[0];
     EXPECT_EQ(moved->layer()->name(), "Doors");
     EXPECT_EQ(moved->colour(), 31);
     EXPECT_FALSE(ArxEntity::Arx_ChangeEntColor(wallLine, 300));
 
-    ASSERT_FALSE(session.core().erase(*session.core().model_space().all_entities()[1]).is_error());
+    ASSERT_FALSE(session.drawing().erase(*session.drawing().model_space().all_entities()[1]).is_error());
     name = "unchanged";
     AcDbObjectId const layerId = ArxLayer::Arx_FindLayerFromName("Doors");
     for (AcDbObjectId id : { doorLine, layerId, AcDbObjectId::kNull }) {

@@ -17,7 +17,7 @@ TEST(HelperUcs, SystemsAreStoredAsOriginsAndAnglesInDegrees)
     HelperSession session(builder);
 
     ASSERT_TRUE(ArxUCS::Arx_setAllCoordinate({ "a1-b1", "A2-B2" }, { { 10, 20 }, { -5, 7 } }, { 30, 359.9999999 }));
-    db::UcsRecord const* replaced = session.core().ucs_table().find("A1-B1");
+    db::UcsRecord const* replaced = session.drawing().ucs_table().find("A1-B1");
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced->name(), "A1-B1") << "the UCS of the same name takes the new values";
     EXPECT_NEAR(replaced->frame.x_axis.x, std::sqrt(3) / 2, 1e-12);
@@ -53,10 +53,10 @@ TEST(HelperUcs, CurrentAxisAngleAndPointConversions)
         double expected;
     };
     for (Case c : { Case { std::numbers::pi / 2, std::numbers::pi / 2 }, { -std::numbers::pi / 2, 3 * std::numbers::pi / 2 }, { -1e-17, 0 } }) {
-        session.core().header().ucs.frame = base::Frame::planar({ 100, 50 }, c.angle);
+        session.drawing().header().ucs.frame = base::Frame::planar({ 100, 50 }, c.angle);
         EXPECT_NEAR(ArxUCS::Arx_getcCoordinateXangle(), c.expected, 1e-12) << c.angle;
     }
-    session.core().header().ucs.frame = base::Frame::planar({ 100, 50 }, std::numbers::pi / 2);
+    session.drawing().header().ucs.frame = base::Frame::planar({ 100, 50 }, std::numbers::pi / 2);
     AcGePoint3d const world = ArxTransClass::Arx_UcsToWcsPoint({ 10, 0, 0 });
     EXPECT_TRUE(world.isEqualTo({ 100, 60, 0 }, 1e-12));
     EXPECT_TRUE(ArxTransClass::Arx_WcsToUcsPoint(world).isEqualTo({ 10, 0, 0 }, 1e-12));
