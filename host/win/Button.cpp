@@ -147,19 +147,11 @@ void Button::paint_push(DeviceContext& dc, IntRect r)
     bool const framed = is_default() || has_focus();
     IntRect face = r;
     if (framed) {
-        Color const black = system_color(SystemColor::WindowFrame);
-        dc.fill_rect({ r.left, r.top, r.right, r.top + 1 }, black);
-        dc.fill_rect({ r.left, r.bottom - 1, r.right, r.bottom }, black);
-        dc.fill_rect({ r.left, r.top, r.left + 1, r.bottom }, black);
-        dc.fill_rect({ r.right - 1, r.top, r.right, r.bottom }, black);
+        dc.frame_rect(r, system_color(SystemColor::WindowFrame));
         face = r.inflated(-1);
     }
     if (pushed) {
-        Color const shadow = system_color(SystemColor::ButtonShadow);
-        dc.fill_rect({ face.left, face.top, face.right, face.top + 1 }, shadow);
-        dc.fill_rect({ face.left, face.bottom - 1, face.right, face.bottom }, shadow);
-        dc.fill_rect({ face.left, face.top, face.left + 1, face.bottom }, shadow);
-        dc.fill_rect({ face.right - 1, face.top, face.right, face.bottom }, shadow);
+        dc.frame_rect(face, system_color(SystemColor::ButtonShadow));
     } else {
         dc.draw_edge(face, Edge::Raised);
     }

@@ -49,6 +49,14 @@ void DeviceContext::set_pixel(IntPoint p, Color c)
 
 void DeviceContext::fill_rect(IntRect r, Color c) { m_target->fill_rect(to_canvas(r).intersected(m_clip), c); }
 
+void DeviceContext::frame_rect(IntRect r, Color c)
+{
+    fill_rect({ r.left, r.top, r.right, r.top + 1 }, c);
+    fill_rect({ r.left, r.bottom - 1, r.right, r.bottom }, c);
+    fill_rect({ r.left, r.top, r.left + 1, r.bottom }, c);
+    fill_rect({ r.right - 1, r.top, r.right, r.bottom }, c);
+}
+
 void DeviceContext::draw_edge(IntRect r, Edge edge)
 {
     struct Ring {

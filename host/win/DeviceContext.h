@@ -63,6 +63,8 @@ public:
     Color pixel(IntPoint) const;
     void set_pixel(IntPoint, Color);
     void fill_rect(IntRect, Color);
+    // A line one pixel wide along the inside of the rectangle's edges.
+    void frame_rect(IntRect, Color);
     void draw_edge(IntRect, Edge);
     // A dotted rectangle of alternating pixels, as keyboard focus is shown.
     void draw_focus_rect(IntRect);
