@@ -36,7 +36,7 @@ END_MESSAGE_MAP()
 
 // A host with a shown main frame holding a panel with a 75 x 23 shaded OK button, its noise held at 0.
 struct ButtonHost {
-    ButtonHost()
+    explicit ButtonHost(DWORD style = BS_PUSHBUTTON | WS_TABSTOP, bool shaded = true)
         : host("", DrawingBuilder {}.build())
         , windows(sdk::WindowServices::running()->windows())
     {
@@ -47,9 +47,10 @@ struct ButtonHost {
         panelWindow.show(true);
         EXPECT_TRUE(panel.Attach(reinterpret_cast<HWND>(&panelWindow)));
         button.SetShadingNoise([] { return 16376; });
-        EXPECT_TRUE(button.Create("确定", BS_PUSHBUTTON | WS_TABSTOP, CRect(20, 30, 20 + kWidth, 30 + kHeight), &panel, kButtonId));
+        EXPECT_TRUE(button.Create("确定", style, CRect(20, 30, 20 + kWidth, 30 + kHeight), &panel, kButtonId));
         button.ShowWindow(SW_SHOW);
-        button.ApplyShading(7, 8, 10, 0, 0);
+        if (shaded)
+            button.ApplyShading(7, 8, 10, 0, 0);
     }
     ~ButtonHost() { panel.Detach(); }
 
@@ -267,4 +268,56 @@ TEST(ShadedPushButton, LosingTheFocusWhileHeldReleasesTheCapture)
     EXPECT_FALSE(h.pushed());
     h.release(inside);
     EXPECT_EQ(h.panel.clicks, 0);
+}
+
+TEST(ShadedPushButton, UnshadedButtonsDrawAFlatFaceWithEdgesAndNoFocusFrame)
+{
+    ButtonHost h(BS_PUSHBUTTON | WS_TABSTOP, false);
+    ButtonHost shaded;
+    auto const flat = h.paint(ODS_FOCUS);
+    COLORREF const faceColour = GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(at(flat, 3, 11), faceColour);
+    EXPECT_EQ(at(flat, 5, 4), faceColour);
+    EXPECT_EQ(at(flat, 0, 0), at(shaded.paint(0), 0, 0));
+    EXPECT_EQ(at(h.paint(ODS_SELECTED), 3, 11), faceColour);
+}
+
+TEST(ShadedPushButton, TheButtonStyleDecidesEdgesAndCaptionAlignment)
+{
+    struct Case {
+        char const* name;
+        DWORD style;
+        bool edges;
+        int captionLeft; // -1: centred
+    };
+    Case const cases[] = {
+        { "push button", BS_PUSHBUTTON, true, -1 },
+        { "left aligned", BS_PUSHBUTTON | BS_LEFT, true, 6 },
+        { "check box", BS_AUTOCHECKBOX, false, -1 },
+        { "push-like check box", BS_AUTOCHECKBOX | BS_PUSHLIKE, true, -1 },
+    };
+    ButtonHost reference;
+    CRect const centred = box_of(reference.paint(0), GetSysColor(COLOR_BTNTEXT));
+    for (Case const& c : cases) {
+        ButtonHost h(c.style);
+        EXPECT_EQ(h.button.GetStyle() & BS_TYPEMASK, BS_OWNERDRAW) << c.name;
+        auto const painted = h.paint(0);
+        EXPECT_EQ(at(painted, 0, 0) != face(h.button.NormalFace(), 0, 0), c.edges) << c.name;
+        CRect const caption = box_of(painted, GetSysColor(COLOR_BTNTEXT));
+        if (c.captionLeft < 0) {
+            EXPECT_EQ(caption, centred) << c.name;
+        } else {
+            EXPECT_LE(caption.left, c.captionLeft + 1) << c.name;
+        }
+    }
+}
+
+TEST(ShadedPushButton, ACaptionFontOfItsOwnReplacesTheDefaultFont)
+{
+    ButtonHost h;
+    CRect const before = box_of(h.paint(0), GetSysColor(COLOR_BTNTEXT));
+    ASSERT_TRUE(h.button.SetTextFont("宋体", 18, 700, 0, 0));
+    CRect const larger = box_of(h.paint(0), GetSysColor(COLOR_BTNTEXT));
+    EXPECT_GT(larger.Height(), before.Height());
+    EXPECT_GT(larger.Width(), before.Width());
 }
