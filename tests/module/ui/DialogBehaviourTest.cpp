@@ -5,6 +5,8 @@
 #include "module/ui/ModalDialogRun.h"
 
 #include "host/rx/Runtime.h"
+#include "host/sdk/AcRxResources.h"
+#include "host/sdk/framework/DialogResource.h"
 #include "host/sdk/WindowServices.h"
 #include "host/sdk/framework/FrameworkServices.h"
 #include "host/win/Canvas.h"
@@ -146,4 +148,29 @@ TEST(DialogBehaviour, MessageMapsNameOnlyControlsOfTheirTemplates)
     CModuleResourceScope const resources;
     CDlgSystemInit const systemInit(nullptr);
     EXPECT_EQ(AfxMissingDialogItems(systemInit), std::vector<std::string> {});
+}
+
+TEST(DialogBehaviour, TheResourcesHoldTheSettingsAndTheSelectionTemplates)
+{
+    ModuleHost host("", DrawingBuilder {}.build());
+    CModuleResourceScope const resources;
+    struct Case {
+        int id;
+        char const* caption;
+        std::vector<std::string> texts;
+    };
+    Case const cases[] = {
+        { 203, "系统初始化", { "系统比例", "1:", "", "系统字高", "", "mm", "确定", "取消" } },
+        { 207, "选择对话框", { "选择层", "", "确定", "取消" } },
+    };
+    for (Case const& c : cases) {
+        auto const* found = static_cast<DLGTEMPLATEDATA const*>(acrxFindResource(AcRxResourceKind::kDialog, c.id));
+        ASSERT_NE(found, nullptr) << c.id;
+        EXPECT_EQ(found->caption, c.caption);
+        std::vector<std::string> texts;
+        for (DLGITEMDATA const& item : found->items)
+            texts.push_back(item.text);
+        EXPECT_EQ(texts, c.texts) << c.id;
+        EXPECT_EQ(found->items.back().id, IDCANCEL) << c.id;
+    }
 }
