@@ -90,13 +90,15 @@ base::ErrorOr<Options> parse_options(std::vector<std::string> const& arguments)
             if (argument != option.long_name && !(option.short_name && argument == option.short_name))
                 continue;
             known = true;
-            if (inline_value) {
-                options.*option.field = *inline_value;
-            } else if (i + 1 < arguments.size()) {
-                options.*option.field = arguments[++i];
-            } else {
+            std::optional<std::string> value = inline_value;
+            if (!value && i + 1 < arguments.size())
+                value = arguments[++i];
+            if (!value)
                 return usage(std::string("option ") + option.long_name + " needs a value");
-            }
+            // Every value names a file or a folder, and an empty name names none.
+            if (value->empty())
+                return usage(std::string("option ") + option.long_name + " needs a file or folder name, not an empty one");
+            options.*option.field = std::move(*value);
         }
         for (auto const& option : flag_options) {
             if (argument != option.long_name)

@@ -55,6 +55,8 @@ TEST_F(ProgramTest, HelpVersionAndUsageErrors)
         { { "-o", "x.dxf", "a.dxf", "b.dxf" }, "tessora-cad: --output, --png and --svg take one drawing; 2 were given\n" },
         { { "--save" }, "tessora-cad: --save needs a DRAWING to save back to\n" },
         { { "--help=yes" }, "tessora-cad: option --help takes no value\n" },
+        { { "--install-path", "" }, "tessora-cad: option --install-path needs a file or folder name, not an empty one\n" },
+        { { "--output=", "a.dxf" }, "tessora-cad: option --output needs a file or folder name, not an empty one\n" },
         { { "--plot-size", "0x10" }, "tessora-cad: --plot-size: plot size \"0x10\"" },
     };
     for (auto const& test : cases) {
