@@ -34,6 +34,7 @@ public:
     win::WindowSystem& windows() { return *m_windows; }
     // The top-level window: parent of dialogs, holder of docked control bars.
     kit::MainFrame& main_frame() { return m_main_frame; }
+    sdk::FrameworkServices& framework_services() { return m_framework_services; }
 
     // From now on every shown dialog is pictured into the folder, when it shows and after each
     // user action; fails when the folder cannot be made.

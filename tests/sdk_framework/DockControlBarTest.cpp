@@ -60,20 +60,20 @@ TEST(DockControlBar, DocksRemembersItsPlacementAndGoesWithItsObject)
         ASSERT_NE(panel->m_show.m_hWnd, nullptr) << "the bar's creation handler made its button";
         EXPECT_FALSE(panel->DockControlBar(CBRS_ALIGN_TOP, CRect(0, 0, 80, 212))) << "docking on the top is not allowed";
         EXPECT_TRUE(panel->DockControlBar(CBRS_ALIGN_RIGHT, CRect(0, 0, 80, 212)));
-        EXPECT_EQ(session.frame.drawing_area().right, session.frame.client_rect().right - panel->CoreWindow()->rect().width());
+        EXPECT_EQ(session.main_frame().drawing_area().right, session.main_frame().client_rect().right - panel->CoreWindow()->rect().width());
         EXPECT_TRUE(panel->RestoreControlBar(AFX_IDW_DOCKBAR_LEFT));
-        EXPECT_EQ(session.frame.drawing_area().left, panel->CoreWindow()->rect().right) << "nothing saved yet: the given side";
+        EXPECT_EQ(session.main_frame().drawing_area().left, panel->CoreWindow()->rect().right) << "nothing saved yet: the given side";
         panel->m_show.SendMessage(BM_CLICK);
         EXPECT_EQ(panel->clicks, 1);
         frame->ShowControlBar(panel.get(), FALSE, FALSE);
         EXPECT_FALSE(panel->IsWindowVisible());
-        EXPECT_EQ(session.frame.drawing_area(), session.frame.client_rect());
+        EXPECT_EQ(session.main_frame().drawing_area(), session.main_frame().client_rect());
     }
-    EXPECT_TRUE(session.frame.children().empty()) << "deleting the object destroys the bar";
+    EXPECT_TRUE(session.main_frame().children().empty()) << "deleting the object destroys the bar";
 
     auto again = make_panel();
     EXPECT_TRUE(again->RestoreControlBar(AFX_IDW_DOCKBAR_RIGHT));
     EXPECT_FALSE(again->IsWindowVisible()) << "remembered as hidden, under the class name";
     frame->ShowControlBar(again.get(), TRUE, FALSE);
-    EXPECT_EQ(session.frame.drawing_area().left, again->CoreWindow()->rect().right) << "remembered on the left";
+    EXPECT_EQ(session.main_frame().drawing_area().left, again->CoreWindow()->rect().right) << "remembered on the left";
 }

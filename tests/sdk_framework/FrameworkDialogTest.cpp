@@ -190,7 +190,7 @@ TEST(FrameworkDialog, ScriptedActionsReachTheMapAndOkTakesTheControlsIntoTheMemb
     EXPECT_EQ(dialog.m_titleOn, 0);
     EXPECT_EQ(dialog.m_comboIndex, 2);
     EXPECT_EQ(dialog.m_hWnd, nullptr) << "the window is gone after the run";
-    EXPECT_TRUE(session.windows->top_level_windows().size() == 1) << "only the main frame is left";
+    EXPECT_TRUE(session.host().windows().top_level_windows().size() == 1) << "only the main frame is left";
 }
 
 TEST(FrameworkDialog, EnterEndsWithOkAndEscWithCancelWithoutTakingTheControls)
@@ -226,7 +226,7 @@ TEST(FrameworkDialog, APickHidesTheDialogAndItComesBackWithOrWithoutAPoint)
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_TRUE(dialog.m_hiddenWhilePicking);
         EXPECT_EQ(dialog.m_text, c.shown);
-        EXPECT_NE(session.output.find("选择基点: "), std::string::npos) << session.output;
+        EXPECT_NE(session.output().find("选择基点: "), std::string::npos) << session.output();
     }
 }
 
@@ -235,13 +235,13 @@ TEST(FrameworkDialog, AMissingTemplateOrAScriptThatDoesNotFitEndsTheRunWithMinus
     FrameworkSession missing("");
     CDlgTest dialog;
     EXPECT_EQ(dialog.DoModal(), -1);
-    EXPECT_NE(missing.output.find("dialog template 300"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output().find("dialog template 300"), std::string::npos) << missing.output();
 
     FrameworkSession unfit("@click 999\n");
     unfit.add_template(test_template());
     CDlgTest other;
     EXPECT_EQ(other.DoModal(), -1);
-    EXPECT_EQ(unfit.windows->top_level_windows().size(), 1u);
+    EXPECT_EQ(unfit.host().windows().top_level_windows().size(), 1u);
 }
 
 namespace {
@@ -276,9 +276,9 @@ TEST(FrameworkDialog, MessageBoxesAreAnsweredByTheUserAndWrittenToTheTranscript)
     CDlgBox dialog;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.answers, (std::vector<int> { IDNO, IDOK }));
-    EXPECT_NE(session.output.find("确定要删除A1-B1坐标系?"), std::string::npos) << session.output;
-    EXPECT_NE(session.output.find("请输入一个数"), std::string::npos) << session.output;
-    EXPECT_NE(session.output.find("tessora-cad"), std::string::npos) << "the host application's title is the caption";
+    EXPECT_NE(session.output().find("确定要删除A1-B1坐标系?"), std::string::npos) << session.output();
+    EXPECT_NE(session.output().find("请输入一个数"), std::string::npos) << session.output();
+    EXPECT_NE(session.output().find("tessora-cad"), std::string::npos) << "the host application's title is the caption";
 }
 
 TEST(FrameworkDialog, DialogDataIsRememberedPerDialogAcrossDialogObjects)
@@ -339,7 +339,7 @@ TEST(FrameworkControls, NumericEditsConvertToTheDrawingsFormAndValidateTheirRang
 {
     FrameworkSession session("");
     win::DialogTemplate t = test_template();
-    win::Dialog& window = *win::create_dialog(*session.windows, t, &session.frame, {}).release_value();
+    win::Dialog& window = *win::create_dialog(session.host().windows(), t, &session.main_frame(), {}).release_value();
     CAcUiNumericEdit edit;
     ASSERT_TRUE(edit.SubclassWindow(reinterpret_cast<HWND>(window.child_by_id(kEdit))));
     edit.SetRange(0, 360);
@@ -360,7 +360,7 @@ TEST(FrameworkControls, NumericEditsConvertToTheDrawingsFormAndValidateTheirRang
         EXPECT_EQ(edit.Validate(), c.valid);
     }
     edit.Detach();
-    session.windows->destroy_window(window);
+    session.host().windows().destroy_window(window);
 }
 
 namespace {
@@ -406,10 +406,10 @@ TEST(FrameworkDialog, PreTranslationSeesKeysFirstAndIconsComeFromTheParent)
     FrameworkSession session("@enter\n@esc\n");
     session.add_template(test_template());
     auto icon = std::make_shared<win::Canvas>(win::Canvas::create({ 16, 16 }).release_value());
-    session.frame.set_icon(win::icon_big, icon);
+    session.main_frame().set_icon(win::icon_big, icon);
     win::Icon small_icon;
     win::Icon big_icon;
-    session.framework.set_on_dialog_shown([&](win::Dialog& dialog) {
+    session.host().framework_services().set_on_dialog_shown([&](win::Dialog& dialog) {
         big_icon = dialog.icon(win::icon_big);
         small_icon = dialog.icon(win::icon_small);
     });
@@ -459,6 +459,6 @@ TEST(FrameworkDialog, AControlThatCannotBeAttachedIsReportedOnTheCommandLine)
         session.add_template(test_template());
         CDlgMisattached dialog(c.id);
         EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the dialog still runs";
-        EXPECT_NE(session.output.find(c.message), std::string::npos) << session.output;
+        EXPECT_NE(session.output().find(c.message), std::string::npos) << session.output();
     }
 }
