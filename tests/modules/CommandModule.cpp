@@ -7,12 +7,27 @@
 #include "host/sdk/AcRxDynamicLinker.h"
 #include "host/sdk/AcRxEntryPoint.h"
 #include "host/sdk/AcRxResources.h"
+#include "host/sdk/framework/DialogResource.h"
 
 namespace {
 
 constexpr char const* group = "RXTEST";
-constexpr char dialog_205[] = "rx_commands 205";
 void* g_instance = nullptr;
+
+// The module's own dialog, which the resource search must find in this module.
+DLGTEMPLATEDATA const dialog_205 {
+    205,
+    "rx_commands 205",
+    { 0, 0, 120, 48 },
+    "宋体",
+    9,
+    DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    {
+        { -1, DLGITEMKIND::Static, "测试对话框", { 7, 7, 106, 10 }, 0, 0 },
+        { IDOK, DLGITEMKIND::Button, "确定", { 7, 26, 50, 14 }, BS_DEFPUSHBUTTON | WS_TABSTOP, 0 },
+        { IDCANCEL, DLGITEMKIND::Button, "取消", { 63, 26, 50, 14 }, BS_PUSHBUTTON | WS_TABSTOP, 0 },
+    },
+};
 
 void point_command()
 {
@@ -60,8 +75,8 @@ void resource_command()
 {
     acDocManager->pushResourceHandle(g_instance);
     void* holder = nullptr;
-    auto const* found = static_cast<char const*>(acrxFindResource(AcRxResourceKind::kDialog, 205, &holder));
-    acutPrintf("\n资源 %s%s", found ? found : "-", holder == g_instance ? " (本模块)" : "");
+    auto const* found = static_cast<DLGTEMPLATEDATA const*>(acrxFindResource(AcRxResourceKind::kDialog, 205, &holder));
+    acutPrintf("\n资源 %s%s", found ? found->caption.c_str() : "-", holder == g_instance ? " (本模块)" : "");
     acDocManager->popResourceHandle();
 }
 
@@ -85,7 +100,7 @@ extern "C" {
 int tessoraProcessAttach(void* instance)
 {
     g_instance = instance;
-    acrxRegisterResource(instance, AcRxResourceKind::kDialog, 205, dialog_205);
+    acrxRegisterResource(instance, AcRxResourceKind::kDialog, 205, &dialog_205);
     acrxAddExtensionModule(instance);
     return 1;
 }
