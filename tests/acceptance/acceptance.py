@@ -7,9 +7,12 @@ PROGRAM is the tessora-cad to run, with the helper and the add-on beside it; GRO
 groups below. Exit status 0 when every case of the group holds; otherwise 1, a finding a line.
 """
 import os
+import pty
+import select
 import subprocess
 import sys
 import tempfile
+import time
 
 import ezdxf
 
@@ -42,6 +45,7 @@ def write_layers_drawing(path):
                                            ("lock", "LOCK"), ("offl", "OFFL"), ("xref", "XR|WALL")]):
         handles[name] = msp.add_line((0, 5 * index), (10, 5 * index), dxfattribs={"layer": layer}).dxf.handle
     handles["zero"] = msp.add_circle((5, 40), 2).dxf.handle
+    handles["a2_lower"] = handles["a2"].lower()
     doc.saveas(path)
     return handles
 
@@ -81,6 +85,7 @@ class Checker:
             for finding in audit(saved):
                 self.fail(script, f"saved drawing: {finding}")
             doc = ezdxf.readfile(saved)
+            self.expect(script, doc.dxfversion == "AC1015", f"saved as {doc.dxfversion}, not R2000")
         return Run(done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), doc)
 
     def fail(self, what, message):
@@ -155,6 +160,12 @@ def visibility_commands(c):
          {"0": OFF, "A": OFF, "B": OFF, "FROZ": (True, True, False), "LOCK": (False, False, True),
           "OFFL": ON, "XR|WALL": OFF, "Defpoints": OFF}, "B",
          ["\n显示指定层:\n选择对象:\n找到 2 个\n命令: "]),
+        # Every selection form: all leaves out the frozen layer; window and crossing in the UCS.
+        ("OFFONELAYER\n@select all\n", state(ZERO=OFF, A=OFF, B=OFF, LOCK=(False, False, True), XR_WALL=OFF), "B",
+         ["找到 7 个"]),
+        ("OFFONELAYER\n@select layer froz\n", state(FROZ=(False, True, False)), "B", ["找到 1 个"]),
+        ("UCS\n0,10\n\nOFFONELAYER\n@select window -1,-1 11,1\n", state(B=OFF), "B", ["找到 1 个"]),
+        ("OFFONELAYER\n@select crossing 5,4 6,11\n", state(A=OFF, B=OFF), "B", ["找到 2 个"]),
         # The selection made before the command is its selection: no selection prompt.
         ("@preselect #{a2} #{xref}\nOFFONELAYER\n", state(A=OFF, XR_WALL=OFF), "B",
          ["\n命令: OFFONELAYER\n关闭指定层:\n命令: "]),
@@ -216,7 +227,7 @@ def add_on_loading(c):
 
 def script_language(c):
     """Line ends, blanks and comments; and lines that do not fit stop the run with file and line."""
-    script = "# turn A off\r\nOFFONELAYER   \r\n@select #{a1}\t\r\n\r\n@select #{b}\r\n"
+    script = "# turn A off\r\nOFFONELAYER   \r\n@select #{a2_lower}\t\r\n\r\n@select #{b}\r\n"
     run = c.run(script)
     c.expect_run(script, run, transcript=["\n命令: OFFONELAYER\n关闭指定层:\n选择对象:\n找到 1 个\n命令: \n关闭指定层:"])
     c.expect_layers(script, run, state(A=OFF, B=OFF))
@@ -229,11 +240,14 @@ def script_language(c):
         ("UCS\n1,2,x\n", "2: expected "),
         ("OFFONELAYER\n", "1: the script ended while the host expects a selection"),
     ]
+    with open(c.drawing, "rb") as file:
+        before = file.read()
     for script, message in failing:
-        run = c.run(script)
+        run = c.run(script, ["--save"], save=False)
         text = f"tessora-cad: {c.drawing}: script {where.format(c.runs)}:{message.format(**c.h)}"
         c.expect_run(script, run, status=1, err=text)
-        c.expect(script, run.saved is None, "a failed script saved the drawing")
+        with open(c.drawing, "rb") as file:
+            c.expect(script, file.read() == before, "a failed script saved the drawing")
 
 
 def host_commands(c):
@@ -285,6 +299,53 @@ def program_options(c):
     c.expect("--new", os.path.exists(new) and not audit(new), "--new saves a clean drawing")
 
 
+def talk_to_terminal(command, lines, timeout=20):
+    """Runs the command on a pseudo-terminal, types each line when the program waits for input and
+    Ctrl-D at the end. Returns the exit status and all the terminal showed."""
+    pid, terminal = pty.fork()
+    if pid == 0:
+        os.execv(command[0], command)
+    shown = b""
+    pending = [line.encode("utf-8") + b"\r" for line in lines] + [b"\x04"]
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([terminal], [], [], 0.3)
+        if ready:
+            try:
+                chunk = os.read(terminal, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            shown += chunk
+        elif pending:
+            os.write(terminal, pending.pop(0))
+    else:
+        os.kill(pid, 9)
+    _, status = os.waitpid(pid, 0)
+    return os.waitstatus_to_exitcode(status), shown.decode("utf-8", "replace")
+
+
+def terminal_session(c):
+    """A user at a terminal turns the picked entities' layers off, and the saved drawing has them
+    off; the same session pictured."""
+    saved, png, svg = (os.path.join(c.folder, name) for name in ("terminal.dxf", "terminal.png", "terminal.svg"))
+    command = [c.program, "--home", os.path.join(c.folder, "home"), "-o", saved, "--png", png, "--svg", svg, c.drawing]
+    status, shown = talk_to_terminal(command, ["OFFONELAYER", "@select crossing 5,-1 6,11"])
+    c.expect("terminal", status == 0, f"exit status {status}:\n{shown}")
+    c.expect("terminal", "命令: OFFONELAYER" in shown and "找到 3 个" in shown, shown)
+    if os.path.exists(saved):
+        run = Run(status, shown, "", ezdxf.readfile(saved))
+        c.expect("terminal", not audit(saved), f"{audit(saved)}")
+        c.expect_layers("terminal", run, state(A=OFF, B=OFF), "B")
+    else:
+        c.fail("terminal", "nothing was saved")
+    with open(png, "rb") as picture:
+        c.expect("terminal", picture.read(8) == b"\x89PNG\r\n\x1a\n", "--png writes a PNG picture")
+    with open(svg, encoding="utf-8") as picture:
+        c.expect("terminal", "<svg" in picture.read(), "--svg writes an SVG picture")
+
+
 def dxf_round_trip(c):
     """A drawing converted through the host holds what it held before."""
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "convert-dxf.sh")
@@ -302,7 +363,7 @@ def dxf_round_trip(c):
 
 
 GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_loading, script_language,
-                                   host_commands, program_options, dxf_round_trip)}
+                                   host_commands, program_options, terminal_session, dxf_round_trip)}
 
 
 def main(arguments):
