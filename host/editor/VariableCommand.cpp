@@ -76,9 +76,16 @@ void run_variable_command(CommandLine& line, EditorInput& input, std::string con
         if (answer.status != InputStatus::Normal)
             return;
         auto const value = parsed_like(current.value(), answer.value);
-        if (value && !variables.set(name, *value).is_error())
+        if (!value) {
+            if (line.reject("'" + answer.value + "' is not a value of the kind " + name + " holds").is_error())
+                return;
+            continue;
+        }
+        auto const set = variables.set(name, *value);
+        if (!set.is_error())
             return;
-        if (line.reject(Question::Text).is_error())
+        // The variable says why it refuses, which tells the user more than the kind of answer.
+        if (line.reject(set.error().message()).is_error())
             return;
     }
 }

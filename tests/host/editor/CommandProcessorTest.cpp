@@ -168,7 +168,7 @@ TEST(CommandProcessor, SystemVariableNamesAskForANewValue)
     session.command("ASK", 0, [&] { session.input().get_point("\n点:"); });
     auto const result = session.run();
     ASSERT_TRUE(result.is_error());
-    EXPECT_EQ(result.error().message(), "script t.scr:11: expected a text, got 'x'");
+    EXPECT_EQ(result.error().message(), "script t.scr:11: 'x' is not a value of the kind LUPREC holds");
     auto& variables = session.editor.variables();
     EXPECT_EQ(std::get<std::int16_t>(variables.get("CMDECHO").value()), 0);
     EXPECT_EQ(std::get<std::int16_t>(variables.get("LUPREC").value()), 4);
@@ -176,4 +176,22 @@ TEST(CommandProcessor, SystemVariableNamesAskForANewValue)
     EXPECT_NE(session.output.find("命令: cmdecho\n输入 CMDECHO 的新值 <1>:0"), std::string::npos) << session.output;
     EXPECT_NE(session.output.find("UCSNAME = \"\" (只读)"), std::string::npos);
     EXPECT_NE(session.output.find("点:'pickbox\n输入 PICKBOX 的新值 <3>:5\n点:1,2"), std::string::npos);
+}
+
+TEST(CommandProcessor, AValueAVariableRefusesStopsTheScriptWithTheVariablesReason)
+{
+    struct Case {
+        char const* script;
+        char const* message;
+    };
+    Case const cases[] = {
+        { "luprec\n9\n", "script t.scr:2: LUPREC must be 0 to 8, not 9" },
+        { "clayer\nnope\n", "script t.scr:2: there is no layer nope" },
+    };
+    for (auto const& test : cases) {
+        EditorSession session(test.script);
+        auto const result = session.run();
+        ASSERT_TRUE(result.is_error()) << test.script;
+        EXPECT_EQ(result.error().message(), test.message);
+    }
 }
