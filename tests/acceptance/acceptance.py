@@ -24,8 +24,8 @@ REFUSAL = ("[删除层] 不能删除下列图层:\n\n   1. 图层0和定义点\n
            "   3. 依赖外部参照的图层\n   4. 包含对象的图层 [确定]确定")
 
 # Layer name -> colour and flags (1 frozen, 4 locked, 16 | 32 a resolved xref's layer); a
-# negative colour is a layer that is off. Current layer B. Entities by handle in ENTITIES.
-LAYERS = [("A", 1, 0), ("B", 3, 0), ("FROZ", 2, 1), ("LOCK", 4, 4), ("OFFL", -5, 0), ("XR|WALL", 6, 48)]
+# negative colour is a layer that is off. Current layer B.
+LAYERS = [("A", 1, 0), ("B", 3, 0), ("FROZ", -2, 1), ("LOCK", -4, 4), ("OFFL", -5, 0), ("XR|WALL", 6, 48)]
 
 
 def write_layers_drawing(path):
@@ -65,11 +65,10 @@ class Checker:
         self.runs = 0
 
     def run(self, script, arguments=None, drawing=True, save=True):
-        """Runs the script on a copy of the fixture; the saved drawing is read back when there is one."""
+        """Runs the script, its {name}s replaced by the fixture's handles, on the fixture (when
+        drawing), saved to a file of its own (when save) that is audited and read back."""
         self.runs += 1
         saved = os.path.join(self.folder, f"out{self.runs}.dxf")
-        if os.path.exists(saved):
-            os.remove(saved)
         script_file = os.path.join(self.folder, f"run{self.runs}.scr")
         with open(script_file, "w", encoding="utf-8", newline="") as file:
             file.write(script.format(**self.h))
@@ -133,8 +132,10 @@ class Checker:
 
 
 ON, OFF = (True, False, False), (False, False, False)
-FROZEN_ON, LOCKED_ON = (True, True, False), (True, False, True)
-AS_LOADED = {"0": ON, "A": ON, "B": ON, "FROZ": FROZEN_ON, "LOCK": LOCKED_ON, "OFFL": OFF, "XR|WALL": ON}
+FROZEN_OFF, LOCKED_OFF = (False, True, False), (False, False, True)
+AS_LOADED = {"0": ON, "A": ON, "B": ON, "FROZ": FROZEN_OFF, "LOCK": LOCKED_OFF, "OFFL": OFF, "XR|WALL": ON}
+# What ONALLLAYER changes: frozen and locked layers come on and stay frozen and locked.
+ALL_ON = {"OFFL": ON, "FROZ": (True, True, False), "LOCK": (True, False, True)}
 
 
 def state(**changes):
@@ -149,28 +150,29 @@ def visibility_commands(c):
     """ONALLLAYER, SELONELAYER, ONONELAYER and OFFONELAYER: what each leaves, and that each prints
     its prompt line and nothing of its own after it."""
     cases = [
-        ("ONALLLAYER\n", state(OFFL=ON), "B", ["\n命令: ONALLLAYER\n显示全部层:\n命令: "]),
+        ("ONALLLAYER\n", state(**ALL_ON), "B", ["\n命令: ONALLLAYER\n显示全部层:\n命令: "]),
         # The first picked entity's layer is turned on and made current; the others are ignored.
         ("SELONELAYER\n@select #{offl} #{a1} #{b}\n", state(OFFL=ON), "OFFL",
          ["\n命令: SELONELAYER\n设定当前层:\n选择对象:\n找到 3 个\n命令: "]),
         # The current layer and layer 0 go off like the others; two entities on A, A once.
         ("OFFONELAYER\n@select #{a1} #{b} #{a2} #{zero}\n", state(A=OFF, B=OFF, ZERO=OFF), "B",
          ["\n关闭指定层:\n选择对象:\n找到 4 个\n命令: "]),
-        ("ONONELAYER\n@select #{offl} #{froz}\n",
-         {"0": OFF, "A": OFF, "B": OFF, "FROZ": (True, True, False), "LOCK": (False, False, True),
-          "OFFL": ON, "XR|WALL": OFF, "Defpoints": OFF}, "B",
+        ("ONONELAYER\n@select #{offl} #{a1}\n",
+         {"0": OFF, "A": ON, "B": OFF, "FROZ": FROZEN_OFF, "LOCK": LOCKED_OFF, "OFFL": ON, "XR|WALL": OFF,
+          "Defpoints": OFF}, "B",
          ["\n显示指定层:\n选择对象:\n找到 2 个\n命令: "]),
         # Every selection form: all leaves out the frozen layer; window and crossing in the UCS.
-        ("OFFONELAYER\n@select all\n", state(ZERO=OFF, A=OFF, B=OFF, LOCK=(False, False, True), XR_WALL=OFF), "B",
-         ["找到 7 个"]),
-        ("OFFONELAYER\n@select layer froz\n", state(FROZ=(False, True, False)), "B", ["找到 1 个"]),
+        ("OFFONELAYER\n@select all\n", state(ZERO=OFF, A=OFF, B=OFF, XR_WALL=OFF), "B", ["找到 7 个"]),
+        ("ONONELAYER\n@select layer froz\n",
+         {"0": OFF, "A": OFF, "B": OFF, "FROZ": (True, True, False), "LOCK": LOCKED_OFF, "OFFL": OFF, "XR|WALL": OFF},
+         "B", ["找到 1 个"]),
         ("UCS\n0,10\n\nOFFONELAYER\n@select window -1,-1 11,1\n", state(B=OFF), "B", ["找到 1 个"]),
         ("OFFONELAYER\n@select crossing 5,4 6,11\n", state(A=OFF, B=OFF), "B", ["找到 2 个"]),
         # The selection made before the command is its selection: no selection prompt.
         ("@preselect #{a2} #{xref}\nOFFONELAYER\n", state(A=OFF, XR_WALL=OFF), "B",
          ["\n命令: OFFONELAYER\n关闭指定层:\n命令: "]),
         # Typed with an apostrophe inside another command's selection, then that command goes on.
-        ("OFFONELAYER\n'onalllayer\n@select #{a1}\n", state(OFFL=ON, A=OFF), "B",
+        ("OFFONELAYER\n'onalllayer\n@select #{a1}\n", state(**ALL_ON, A=OFF), "B",
          ["\n关闭指定层:\n选择对象:'onalllayer\n显示全部层:\n选择对象:\n找到 1 个\n命令: "]),
         # An empty or cancelled selection changes nothing; each prompt is printed all the same.
         ("SELONELAYER\n@select\nONONELAYER\n@esc\nOFFONELAYER\n@select\nDELETELAYER\n@select\n", AS_LOADED, "B",
