@@ -47,7 +47,7 @@ base::ErrorOr<void> Host::write_dialog_pictures(std::string const& folder)
         return base::Error::from_string("cannot make the dialog picture folder " + folder + ": " + failure.message());
     m_dialog_pictures.emplace(folder);
     m_framework_services.set_on_dialog_shown([this](win::Dialog& dialog) {
-        auto written = m_dialog_pictures->write(dialog, "dialog-" + std::to_string(dialog.template_id()));
+        auto written = m_dialog_pictures->write_dialog(dialog);
         if (written.is_error())
             std::fprintf(stderr, "tessora-cad: warning: %s\n", written.error().message().c_str());
     });

@@ -36,8 +36,8 @@ public:
     kit::MainFrame& main_frame() { return m_main_frame; }
     sdk::FrameworkServices& framework_services() { return m_framework_services; }
 
-    // From now on every shown dialog is pictured into the folder, when it shows and after each
-    // user action; fails when the folder cannot be made.
+    // From now on every shown dialog and message box is pictured into the folder, when it shows
+    // and after each user action; fails when the folder cannot be made.
     base::ErrorOr<void> write_dialog_pictures(std::string const& folder);
 
     // Loads an application by file name or path; a failure is a warning on standard error.

@@ -4,6 +4,7 @@
 #include "host/editor/CommandLine.h"
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/WindowServices.h"
+#include "host/sdk/framework/FrameworkServices.h"
 #include "host/win/MessageBox.h"
 #include "host/win/Window.h"
 
@@ -19,6 +20,9 @@ int MessageBox(HWND owner, char const* text, char const* caption, UINT type)
         .type = type,
         .owner = reinterpret_cast<win::Window*>(owner),
     };
-    auto const answer = win::run_message_box(windows->windows(), request, editor->line().user(), editor->line().transcript());
+    // A box is pictured as the framework's dialogs are, so --dialog-png shows it too.
+    auto* framework = sdk::FrameworkServices::running();
+    auto const answer = win::run_message_box(windows->windows(), request, editor->line().user(), editor->line().transcript(),
+        framework ? framework->on_dialog_shown() : sdk::FrameworkServices::DialogShown {});
     return answer.is_error() ? 0 : answer.value();
 }

@@ -110,13 +110,18 @@ base::ErrorOr<std::string> DialogPictureWriter::write(Window& window, std::strin
     return path;
 }
 
+base::ErrorOr<std::string> DialogPictureWriter::write_dialog(Dialog& dialog)
+{
+    std::string const label = dialog.template_id() == message_box_template_id ? "message-box" : "dialog-" + std::to_string(dialog.template_id());
+    return write(dialog, label);
+}
+
 base::ErrorOr<std::optional<std::string>> DialogPictureWriter::write_topmost_dialog(WindowSystem& system)
 {
     Dialog* dialog = topmost_dialog(system);
     if (!dialog)
         return std::optional<std::string> {};
-    std::string const label = dialog->template_id() == message_box_template_id ? "message-box" : "dialog-" + std::to_string(dialog->template_id());
-    return std::optional<std::string> { TRY(write(*dialog, label)) };
+    return std::optional<std::string> { TRY(write_dialog(*dialog)) };
 }
 
 }

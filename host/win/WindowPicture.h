@@ -28,7 +28,9 @@ public:
     }
     // Returns the path written.
     base::ErrorOr<std::string> write(Window&, std::string_view label);
-    // The topmost dialog, labelled with its template id; nothing when no dialog is shown.
+    // The dialog labelled with its template id, a message box as "message-box".
+    base::ErrorOr<std::string> write_dialog(class Dialog&);
+    // The topmost dialog, labelled as write_dialog labels it; nothing when no dialog is shown.
     base::ErrorOr<std::optional<std::string>> write_topmost_dialog(WindowSystem&);
 
 private:

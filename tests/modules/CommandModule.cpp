@@ -7,14 +7,18 @@
 #include "host/sdk/AcRxDynamicLinker.h"
 #include "host/sdk/AcRxEntryPoint.h"
 #include "host/sdk/AcRxResources.h"
+#include "host/sdk/WinMessageBox.h"
+#include "host/sdk/framework/CDialog.h"
 #include "host/sdk/framework/DialogResource.h"
+
+#include <cstdio>
 
 namespace {
 
 constexpr char const* group = "RXTEST";
 void* g_instance = nullptr;
 
-// The module's own dialog, which the resource search must find in this module.
+// The module's own dialog, which the resource search must find in this module and TDIALOG shows.
 DLGTEMPLATEDATA const dialog_205 {
     205,
     "rx_commands 205",
@@ -80,6 +84,15 @@ void resource_command()
     acDocManager->popResourceHandle();
 }
 
+// Shows the module's dialog, then a message box telling how the dialog ended.
+void dialog_command()
+{
+    CDialog dialog(205);
+    char text[32];
+    std::snprintf(text, sizeof text, "对话框结果 %d", static_cast<int>(dialog.DoModal()));
+    MessageBox(nullptr, text, nullptr, MB_OK | MB_ICONINFORMATION);
+}
+
 void register_commands()
 {
     AcEdCommandStack* commands = acedRegCmds;
@@ -89,6 +102,7 @@ void register_commands()
     commands->addCommand(group, "TKWORD", "TKWORD", ACRX_CMD_MODAL, keyword_command);
     commands->addCommand(group, "TTRANS", "TTRANS", ACRX_CMD_TRANSPARENT, transparent_command);
     commands->addCommand(group, "TRES", "TRES", ACRX_CMD_MODAL, resource_command);
+    commands->addCommand(group, "TDIALOG", "TDIALOG", ACRX_CMD_MODAL, dialog_command);
     commands->addCommand(group, "TSELECT", "TSELECT", ACRX_CMD_MODAL, selection_command);
     commands->addCommand(group, "TPICKFIRST", "TPICKFIRST", ACRX_CMD_USEPICKSET, pick_first_command);
 }

@@ -19,7 +19,8 @@ class FrameworkServices : public AcRxObject {
 public:
     ACRX_DECLARE_MEMBERS(FrameworkServices)
 
-    // Called when a dialog shows and after each user action in it (the --dialog-png pictures).
+    // Called when a dialog or message box shows and after each user action in a dialog (the
+    // --dialog-png pictures).
     using DialogShown = std::function<void(win::Dialog&)>;
 
     FrameworkServices();
