@@ -1,20 +1,11 @@
 // Colours of the painter and the system colours of the classic scheme.
 #pragma once
 
-#include <cstdint>
+#include "host/base/Rgb.h"
 
 namespace win {
 
-struct Color {
-    std::uint8_t red { 0 };
-    std::uint8_t green { 0 };
-    std::uint8_t blue { 0 };
-
-    // The canvas pixel format: 0x00RRGGBB in a native 32-bit word, as cairo's RGB24 stores it.
-    constexpr std::uint32_t to_pixel() const { return (std::uint32_t(red) << 16) | (std::uint32_t(green) << 8) | blue; }
-    static constexpr Color from_pixel(std::uint32_t p) { return { std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p) }; }
-    constexpr bool operator==(Color const&) const = default;
-};
+using Color = base::Rgb;
 
 // The window system's colour indexes keep their public numbers so that callers may pass them through.
 enum class SystemColor {
