@@ -1,10 +1,6 @@
 // Saving a drawing of a million block references in one group, with texts: our writer against a
 // tight writer of the same entity and group bytes (std::to_chars, 4 MiB chunks), then reloading it.
-#include "bench/BenchSupport.h"
-#include "host/db/BlockReference.h"
-#include "host/db/Database.h"
-#include "host/db/Line.h"
-#include "host/db/Text.h"
+#include "bench/MillionReferences.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/Writer.h"
 
@@ -30,28 +26,12 @@ using bench::seconds;
 constexpr long reference_count = 1'000'000;
 constexpr long text_count = 2'000;
 
-struct Drawing {
-    std::unique_ptr<db::Database> database;
-    db::Group* group;
-};
-
-Drawing build()
+bench::ReferenceDrawing build()
 {
-    auto database = db::Database::create_new();
-    db::BlockRecord& cross = *must(database->add_record(database->blocks(), std::make_unique<db::BlockRecord>("CoorNet")));
-    database->append(cross, std::make_unique<db::Line>(base::Point3 { -5, 0 }, base::Point3 { 5, 0 }));
-    database->append(cross, std::make_unique<db::Line>(base::Point3 { 0, -5 }, base::Point3 { 0, 5 }));
-    db::Group& group = *must(database->add_group("CoorNet"));
-    db::LayerRecord& layer = *must(database->add_record(database->layers(), std::make_unique<db::LayerRecord>("A1-B1")));
-    if (database->set_current_layer(layer).is_error())
-        std::exit(1);
-    db::BlockRecord& model = database->model_space();
-    group.reserve(reference_count);
-    for (long i = 0; i < reference_count; ++i)
-        group.append(database->append(model, std::make_unique<db::BlockReference>(cross, base::Point3 { double(i % 1000) * 100.5, double(i / 1000) * 100.25 })));
-    for (long i = 0; i < text_count; ++i)
-        database->append(model, std::make_unique<db::Text>(base::Point3 { double(i) * 100, -50 }, 2.5, "X=" + std::to_string(3500 + i)));
-    return { std::move(database), &group };
+    bench::ReferenceDrawing drawing = bench::prepare_reference_drawing();
+    drawing.group->reserve(reference_count);
+    bench::add_references_and_texts(drawing, reference_count, text_count);
+    return drawing;
 }
 
 // The ceiling: the same INSERT, TEXT and GROUP tags appended by hand into a 4 MiB buffer.
@@ -145,7 +125,7 @@ private:
     std::size_t m_written { 0 };
 };
 
-void write_tight(Drawing const& drawing, char const* path, std::size_t& bytes)
+void write_tight(bench::ReferenceDrawing const& drawing, char const* path, std::size_t& bytes)
 {
     TightWriter out(path);
     db::Database const& database = *drawing.database;
@@ -206,7 +186,7 @@ void write_tight(Drawing const& drawing, char const* path, std::size_t& bytes)
 
 int main()
 {
-    Drawing const drawing = build();
+    bench::ReferenceDrawing const drawing = build();
     auto const folder = std::filesystem::temp_directory_path();
     std::string const ours = (folder / "tessora-save-bench.dxf").string();
     std::string const tight = (folder / "tessora-save-bench-tight.dxf").string();
