@@ -5,16 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <sys/wait.h>
 
 namespace test_tools {
 
 namespace {
 
+// CTest sets the folders; a test run by hand without them would look for the scripts and write
+// its files relative to wherever it was started.
 std::string environment(char const* name)
 {
     char const* value = std::getenv(name);
-    return value ? value : "";
+    if (!value || !*value)
+        throw std::runtime_error(std::string(name) + " is not set: run the tests through ctest");
+    return value;
 }
 
 // Single quotes keep every byte of a path as it is, except a single quote itself.
