@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace base {
 
@@ -20,11 +22,51 @@ std::string_view trimmed_number(std::string_view text)
     return text;
 }
 
+// Decimals as drawings write them ("12.5", "-0.25", "137"): digits with at most one point, no
+// exponent. When the digits fit the 53 bits of a double's mantissa and the power of ten is exact
+// (10^22 is the largest), one correctly rounded division gives the value from_chars gives (Clinger's
+// fast path), at a fraction of its cost: reals are most of a drawing's tags. Null for any other
+// form, which from_chars reads.
+std::optional<double> simple_decimal(std::string_view text)
+{
+    static constexpr double powers_of_ten[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    constexpr std::uint64_t max_exact_mantissa = std::uint64_t { 1 } << 53;
+    // 10^19 - 1 fits 64 bits: more digits than this are left to from_chars before they could overflow.
+    constexpr std::size_t max_digits = 19;
+    std::size_t i = 0;
+    bool const negative = !text.empty() && text[0] == '-';
+    i += negative ? 1 : 0;
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fraction_digits = 0;
+    bool seen_point = false;
+    for (; i < text.size(); ++i) {
+        char const c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > max_digits)
+                return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+            fraction_digits += seen_point ? 1 : 0;
+        } else if (c == '.' && !seen_point) {
+            seen_point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || mantissa > max_exact_mantissa || fraction_digits >= std::size(powers_of_ten))
+        return std::nullopt;
+    double const value = static_cast<double>(mantissa) / powers_of_ten[fraction_digits];
+    return negative ? -value : value;
+}
+
 }
 
 std::optional<double> parse_real(std::string_view text)
 {
     text = trimmed_number(text);
+    if (auto const simple = simple_decimal(text))
+        return simple;
     double value;
     auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
