@@ -48,13 +48,15 @@ Handle Database::next_handle()
     return handle;
 }
 
-Object& Database::own(Handle handle, Handle owner, std::unique_ptr<Object> object)
+Object& Database::own(Handle handle, Handle owner, ObjectPtr<> object)
 {
     return own(m_objects.place(handle), owner, std::move(object));
 }
 
-Object& Database::own(HandleMap::Place place, Handle owner, std::unique_ptr<Object> object)
+Object& Database::own(HandleMap::Place place, Handle owner, ObjectPtr<> object)
 {
+    // An object of another database's arena would lose its memory with that database.
+    VERIFY(!object->m_in_arena || m_arena.holds(object.get()));
     Handle const handle = place.handle();
     object->m_handle = handle;
     object->m_owner = owner;
@@ -62,7 +64,7 @@ Object& Database::own(HandleMap::Place place, Handle owner, std::unique_ptr<Obje
     return m_objects.insert(place, std::move(object));
 }
 
-base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_ptr<Object> object)
+base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, ObjectPtr<> object)
 {
     VERIFY(object);
     if (!handle)
@@ -88,7 +90,7 @@ base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, std::unique_
     return &adopted;
 }
 
-base::ErrorOr<Object*> Database::adopt_table(Adoption const& adoption, std::unique_ptr<Object> object)
+base::ErrorOr<Object*> Database::adopt_table(Adoption const& adoption, ObjectPtr<> object)
 {
     auto const kind = static_cast<SymbolTable&>(*object).kind();
     SymbolTable*& slot = m_tables[static_cast<std::size_t>(kind)];
@@ -98,7 +100,7 @@ base::ErrorOr<Object*> Database::adopt_table(Adoption const& adoption, std::uniq
     return slot;
 }
 
-base::ErrorOr<Object*> Database::adopt_record(Adoption const& adoption, std::unique_ptr<Object> object)
+base::ErrorOr<Object*> Database::adopt_record(Adoption const& adoption, ObjectPtr<> object)
 {
     auto* const owner_table = dynamic_cast<SymbolTable*>(adoption.owner_object);
     if (!owner_table)
@@ -107,7 +109,7 @@ base::ErrorOr<Object*> Database::adopt_record(Adoption const& adoption, std::uni
     return &own(adoption, std::move(object));
 }
 
-base::ErrorOr<Object*> Database::adopt_entity(Adoption const& adoption, std::unique_ptr<Object> object)
+base::ErrorOr<Object*> Database::adopt_entity(Adoption const& adoption, ObjectPtr<> object)
 {
     auto& entity = static_cast<Entity&>(*object);
     if (!entity.layer())
@@ -122,7 +124,7 @@ base::ErrorOr<Object*> Database::adopt_entity(Adoption const& adoption, std::uni
     return &adopted;
 }
 
-base::ErrorOr<Object*> Database::adopt_block_marker(Adoption const& adoption, std::unique_ptr<Object> object)
+base::ErrorOr<Object*> Database::adopt_block_marker(Adoption const& adoption, ObjectPtr<> object)
 {
     auto* const block = dynamic_cast<BlockRecord*>(adoption.owner_object);
     if (!block)

@@ -9,13 +9,16 @@
 #include "host/db/HandleMap.h"
 #include "host/db/Header.h"
 #include "host/db/LayerRecord.h"
+#include "host/db/ObjectArena.h"
 #include "host/db/SymbolTable.h"
 
 #include <array>
 #include <concepts>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace db {
 
@@ -66,10 +69,20 @@ public:
     // (or the block of the entity that owns it: attributes, vertices) and its layer's index,
     // so the owner must be adopted first and the entity must have a layer. Other objects
     // may name an owner not yet read.
-    base::ErrorOr<Object*> adopt(Handle handle, Handle owner, std::unique_ptr<Object> object);
+    base::ErrorOr<Object*> adopt(Handle handle, Handle owner, ObjectPtr<> object);
     // Room for that many objects, so that a loader that can guess their number from a file's size
     // does not grow the handle index step by step.
     void reserve_objects(std::size_t count) { m_objects.reserve(count); }
+    // An object in the database's own memory, to adopt or append here and nowhere else: a loader
+    // makes the many entities of a large drawing so (see ObjectArena).
+    template<std::derived_from<Object> T, typename... Args>
+    ObjectPtr<T> make(Args&&... args)
+    {
+        static_assert(alignof(T) <= ObjectArena::alignment);
+        T* const made = ::new (m_arena.allocate(sizeof(T))) T(std::forward<Args>(args)...);
+        made->m_in_arena = true;
+        return ObjectPtr<T>(made);
+    }
 
     // ---- Symbol tables
     // VERIFY that the table exists (always after create_new or ensure_standard_objects).
@@ -177,15 +190,15 @@ private:
         HandleMap::Place place;
         std::string where() const { return "object " + handle.to_hex() + ": "; }
     };
-    base::ErrorOr<Object*> adopt_table(Adoption const& adoption, std::unique_ptr<Object> object);
-    base::ErrorOr<Object*> adopt_record(Adoption const& adoption, std::unique_ptr<Object> object);
-    base::ErrorOr<Object*> adopt_entity(Adoption const& adoption, std::unique_ptr<Object> object);
-    base::ErrorOr<Object*> adopt_block_marker(Adoption const& adoption, std::unique_ptr<Object> object);
+    base::ErrorOr<Object*> adopt_table(Adoption const& adoption, ObjectPtr<> object);
+    base::ErrorOr<Object*> adopt_record(Adoption const& adoption, ObjectPtr<> object);
+    base::ErrorOr<Object*> adopt_entity(Adoption const& adoption, ObjectPtr<> object);
+    base::ErrorOr<Object*> adopt_block_marker(Adoption const& adoption, ObjectPtr<> object);
 
     Handle next_handle();
-    Object& own(Handle handle, Handle owner, std::unique_ptr<Object> object);
-    Object& own(HandleMap::Place place, Handle owner, std::unique_ptr<Object> object);
-    Object& own(Adoption const& adoption, std::unique_ptr<Object> object) { return own(adoption.place, adoption.owner, std::move(object)); }
+    Object& own(Handle handle, Handle owner, ObjectPtr<> object);
+    Object& own(HandleMap::Place place, Handle owner, ObjectPtr<> object);
+    Object& own(Adoption const& adoption, ObjectPtr<> object) { return own(adoption.place, adoption.owner, std::move(object)); }
     base::ErrorOr<SymbolRecord*> add_symbol_record(SymbolTable& table, std::unique_ptr<SymbolRecord> record);
     BlockRecord* block_of(Object* owner) const;
     Entity& append_entity(BlockRecord& block, std::unique_ptr<Entity> entity);
@@ -195,6 +208,8 @@ private:
     void mark_erased(Object& object);
     void erase_sub_entities(Entity& owner);
 
+    // Before the handle index, which destroys the objects in it.
+    ObjectArena m_arena;
     HandleMap m_objects;
     std::array<SymbolTable*, table_kind_count> m_tables {};
     Dictionary* m_named_objects { nullptr };

@@ -54,7 +54,7 @@ HandleMap::Place HandleMap::place(Handle handle)
     return Place(m_slots[slot_index(handle)], handle, m_size);
 }
 
-Object& HandleMap::insert(Place place, std::unique_ptr<Object> object)
+Object& HandleMap::insert(Place place, ObjectPtr<> object)
 {
     VERIFY(object && place.m_size == m_size && !place.m_slot->handle);
     place.m_slot->handle = place.m_handle;
@@ -63,7 +63,7 @@ Object& HandleMap::insert(Place place, std::unique_ptr<Object> object)
     return *place.m_slot->object;
 }
 
-Object& HandleMap::insert(Handle handle, std::unique_ptr<Object> object)
+Object& HandleMap::insert(Handle handle, ObjectPtr<> object)
 {
     return insert(place(handle), std::move(object));
 }

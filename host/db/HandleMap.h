@@ -13,7 +13,7 @@ namespace db {
 class HandleMap {
     struct Slot {
         Handle handle;
-        std::unique_ptr<Object> object;
+        ObjectPtr<> object;
     };
 
 public:
@@ -49,9 +49,9 @@ public:
     // place never has to move the table.
     Place place(Handle handle);
     // Takes ownership at a free place from the last call of place.
-    Object& insert(Place place, std::unique_ptr<Object> object);
+    Object& insert(Place place, ObjectPtr<> object);
     // Takes ownership; the handle must be new (not null, not present).
-    Object& insert(Handle handle, std::unique_ptr<Object> object);
+    Object& insert(Handle handle, ObjectPtr<> object);
     // Room for that many objects without growing: a loader sizes the table once from the file.
     void reserve(std::size_t count);
     std::size_t size() const { return m_size; }

@@ -1,9 +1,19 @@
 // Object lifetime and lazily created passthrough data.
 #include "host/db/Object.h"
 
+#include <memory>
+
 namespace db {
 
 Object::~Object() = default;
+
+void ObjectDeleter::operator()(Object* object) const
+{
+    if (object->m_in_arena)
+        std::destroy_at(object);
+    else
+        delete object;
+}
 
 Extras& Object::extras_for_update()
 {

@@ -35,6 +35,22 @@ enum class ObjectType : std::uint8_t {
 };
 
 class Database;
+class Object;
+
+// Deletes an object made by new; one made in a database's arena (Database::make) is only
+// destroyed, since the arena holds its memory until the database goes.
+struct ObjectDeleter {
+    ObjectDeleter() = default;
+    // So that a std::unique_ptr of an object made by new converts to an ObjectPtr.
+    template<typename T>
+    ObjectDeleter(std::default_delete<T>)
+    {
+    }
+    void operator()(Object* object) const;
+};
+
+template<typename T = Object>
+using ObjectPtr = std::unique_ptr<T, ObjectDeleter>;
 
 // Objects live as long as their Database, erased or not, so pointers to them stay valid.
 // Handle, owner and erased state change only through the Database, which keeps its indexes right.
@@ -64,6 +80,7 @@ protected:
 
 private:
     friend class Database;
+    friend struct ObjectDeleter;
 
     Handle m_handle {};
     Handle m_owner {};
@@ -72,6 +89,8 @@ private:
     bool m_erased { false };
     // Set on an entity that owns entities of its own (attributes, vertices), which erasing it takes along.
     bool m_owns_entities { false };
+    // Made in its database's arena, which holds its memory.
+    bool m_in_arena { false };
 };
 
 }

@@ -301,7 +301,7 @@ db::Database& DrawingLoader::database_for_new_objects()
     return *m_database;
 }
 
-base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, db::Handle handle, db::Handle owner, std::unique_ptr<db::Object> object)
+base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, db::Handle handle, db::Handle owner, db::ObjectPtr<> object)
 {
     m_highest_file_handle = std::max(m_highest_file_handle, handle);
     auto adopted = m_database->adopt(handle_or_new(handle), owner, std::move(object));
@@ -310,7 +310,7 @@ base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, db::Handle han
     return adopted.release_value();
 }
 
-base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, CommonPart& common, db::Handle owner, std::unique_ptr<db::Object> object)
+base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, CommonPart& common, db::Handle owner, db::ObjectPtr<> object)
 {
     db::Object* const adopted = TRY(adopt(where, common.handle, owner, std::move(object)));
     if (!common.extras)

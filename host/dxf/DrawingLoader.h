@@ -92,9 +92,9 @@ private:
     // The database, for making an object the file lacks. The first call raises the handle seed
     // above every handle the file gives, so that no object read later collides with a made one.
     db::Database& database_for_new_objects();
-    base::ErrorOr<db::Object*> adopt(Tag const& where, db::Handle handle, db::Handle owner, std::unique_ptr<db::Object> object);
+    base::ErrorOr<db::Object*> adopt(Tag const& where, db::Handle handle, db::Handle owner, db::ObjectPtr<> object);
     // adopt, then hands the common part's extras to the object.
-    base::ErrorOr<db::Object*> adopt(Tag const& where, CommonPart& common, db::Handle owner, std::unique_ptr<db::Object> object);
+    base::ErrorOr<db::Object*> adopt(Tag const& where, CommonPart& common, db::Handle owner, db::ObjectPtr<> object);
 
     // Tables a file may lack (R12 files, minimal files), made on first use.
     db::SymbolTable& table(db::TableKind kind);

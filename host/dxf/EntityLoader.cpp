@@ -255,7 +255,8 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     bool const sub_entity = is_sub_entity(type);
     std::span<Tag const> const body = common.body;
 
-    std::unique_ptr<db::Entity> entity;
+    // Made in the database's arena: a drawing's entities are most of its objects.
+    db::ObjectPtr<db::Entity> entity;
     db::Line* line = nullptr;
     db::Circle* circle = nullptr;
     db::Arc* arc = nullptr;
@@ -263,7 +264,8 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     db::LwPolyline* polyline = nullptr;
     db::Text* text_entity = nullptr;
     db::BlockReference* reference = nullptr;
-    auto make = [&]<typename T>(T*& typed, std::unique_ptr<T> made) {
+    auto make = [&]<typename T, typename... Args>(T*& typed, Args&&... args) {
+        db::ObjectPtr<T> made = m_database->make<T>(std::forward<Args>(args)...);
         typed = made.get();
         entity = std::move(made);
     };
@@ -279,27 +281,27 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
             if (inserted) {
                 m_last_inserted = inserted;
                 m_last_inserted_text = block_name_tag->text;
-                make(reference, std::make_unique<db::BlockReference>(*inserted, base::Point3 {}));
+                make(reference, *inserted, base::Point3 {});
             } else {
                 warn(AuditCode::UndefinedBlock, *block_name_tag, "INSERT of block \"" + text(*block_name_tag) + "\", which the drawing does not define; it is kept as it was read");
             }
         }
     } else if (type == "LINE") {
-        make(line, std::make_unique<db::Line>(base::Point3 {}, base::Point3 {}));
+        make(line, base::Point3 {}, base::Point3 {});
     } else if (type == "CIRCLE") {
-        make(circle, std::make_unique<db::Circle>(base::Point3 {}, 0));
+        make(circle, base::Point3 {}, 0.0);
     } else if (type == "ARC") {
-        make(arc, std::make_unique<db::Arc>(base::Point3 {}, 0, 0, 0));
+        make(arc, base::Point3 {}, 0.0, 0.0, 0.0);
     } else if (type == "POINT") {
-        make(point_entity, std::make_unique<db::PointEntity>(base::Point3 {}));
+        make(point_entity, base::Point3 {});
     } else if (type == "LWPOLYLINE") {
-        make(polyline, std::make_unique<db::LwPolyline>());
+        make(polyline);
     } else if (type == "TEXT") {
-        make(text_entity, std::make_unique<db::Text>(base::Point3 {}, 0, std::string()));
+        make(text_entity, base::Point3 {}, 0.0, std::string());
     }
     bool const opaque = !entity;
     if (opaque)
-        entity = std::make_unique<db::OpaqueEntity>(std::string(type));
+        entity = m_database->make<db::OpaqueEntity>(std::string(type));
 
     EntityProperties properties;
     Tag const* style_tag = nullptr;

@@ -4,6 +4,7 @@
 #include "host/db/Database.h"
 #include "host/db/Line.h"
 #include "host/db/OpaqueEntity.h"
+#include "host/db/OpaqueObject.h"
 #include "host/db/Text.h"
 #include "tests/host/db/DrawingBuilder.h"
 
@@ -119,6 +120,39 @@ TEST(Database, TheFirstRootDictionaryIsTheNamedObjectDictionary)
     database->ensure_standard_objects();
     EXPECT_EQ(&database->named_objects(), &root);
     EXPECT_EQ(database->group_dictionary().handle(), Handle { 0xB });
+}
+
+
+// Objects a loader makes in the database's arena live and die with the database, as others do.
+TEST(Database, ObjectsMadeInItsArenaAreDestroyedWithIt)
+{
+    struct Probe final : Object {
+        explicit Probe(int& destroyed)
+            : Object(ObjectType::OpaqueObject)
+            , destroyed(destroyed)
+        {
+        }
+        ~Probe() override { ++destroyed; }
+        int& destroyed;
+    };
+    int destroyed = 0;
+    auto database = Database::create_empty();
+    ASSERT_FALSE(database->adopt(Handle { 0x10 }, {}, database->make<Probe>(destroyed)).is_error());
+    database->make<Probe>(destroyed).reset();
+    EXPECT_EQ(destroyed, 1);
+    // Enough objects for the arena to take several blocks.
+    for (std::uint64_t handle = 0x100; handle < 0x100 + 100'000; ++handle)
+        ASSERT_FALSE(database->adopt(Handle { handle }, {}, database->make<OpaqueObject>("PLACEHOLDER")).is_error());
+    EXPECT_EQ(database->find(Handle { 0x100 + 99'999 })->type(), ObjectType::OpaqueObject);
+    database.reset();
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST(DatabaseDeathTest, RefusesAnObjectMadeInAnotherDatabasesArena)
+{
+    auto database = Database::create_empty();
+    auto other = Database::create_empty();
+    EXPECT_DEATH((void)database->adopt(Handle { 0x10 }, {}, other->make<OpaqueObject>("PLACEHOLDER")), "");
 }
 
 }
