@@ -34,7 +34,7 @@ std::size_t HandleMap::slot_index(Handle handle) const
 {
     std::size_t const mask = m_slots.size() - 1;
     std::size_t index = mix(handle.value) & mask;
-    while (m_slots[index].handle && m_slots[index].handle != handle)
+    while (m_slots[index] && m_slots[index]->handle() != handle)
         index = (index + 1) & mask;
     return index;
 }
@@ -43,7 +43,7 @@ Object* HandleMap::find(Handle handle) const
 {
     if (!handle)
         return nullptr;
-    return m_slots[slot_index(handle)].object.get();
+    return m_slots[slot_index(handle)].get();
 }
 
 HandleMap::Place HandleMap::place(Handle handle)
@@ -56,16 +56,10 @@ HandleMap::Place HandleMap::place(Handle handle)
 
 Object& HandleMap::insert(Place place, ObjectPtr<> object)
 {
-    VERIFY(object && place.m_size == m_size && !place.m_slot->handle);
-    place.m_slot->handle = place.m_handle;
-    place.m_slot->object = std::move(object);
+    VERIFY(object && object->handle() == place.m_handle && place.m_size == m_size && !*place.m_slot);
+    *place.m_slot = std::move(object);
     ++m_size;
-    return *place.m_slot->object;
-}
-
-Object& HandleMap::insert(Handle handle, ObjectPtr<> object)
-{
-    return insert(place(handle), std::move(object));
+    return **place.m_slot;
 }
 
 void HandleMap::reserve(std::size_t count)
@@ -80,8 +74,8 @@ void HandleMap::rehash(std::size_t capacity)
     std::vector<Slot> old(capacity);
     old.swap(m_slots);
     for (Slot& slot : old)
-        if (slot.handle)
-            m_slots[slot_index(slot.handle)] = std::move(slot);
+        if (slot)
+            m_slots[slot_index(slot->handle())] = std::move(slot);
 }
 
 }

@@ -11,10 +11,9 @@
 namespace db {
 
 class HandleMap {
-    struct Slot {
-        Handle handle;
-        ObjectPtr<> object;
-    };
+    // Only the object, which knows its handle: a probe past a taken slot reads that object, but the
+    // index of a large drawing takes half the memory and its inserts half the cache lines.
+    using Slot = ObjectPtr<>;
 
 public:
     HandleMap();
@@ -27,7 +26,7 @@ public:
     class Place {
     public:
         // Null when no object has the handle.
-        Object* object() const { return m_slot->object.get(); }
+        Object* object() const { return m_slot->get(); }
         Handle handle() const { return m_handle; }
 
     private:
@@ -48,10 +47,8 @@ public:
     // The handle must not be null. Makes room for one more object first, so that the insert at the
     // place never has to move the table.
     Place place(Handle handle);
-    // Takes ownership at a free place from the last call of place.
+    // Takes ownership at a free place from the last call of place; the object must have the place's handle.
     Object& insert(Place place, ObjectPtr<> object);
-    // Takes ownership; the handle must be new (not null, not present).
-    Object& insert(Handle handle, ObjectPtr<> object);
     // Room for that many objects without growing: a loader sizes the table once from the file.
     void reserve(std::size_t count);
     std::size_t size() const { return m_size; }

@@ -27,7 +27,7 @@ constexpr int owner_code = 330;
 constexpr int xdata_start_code = 1001;
 // An object of ASCII DXF takes a hundred and more bytes; a guess from the file's size spares the
 // handle index most of its growing, and a file of smaller records still grows it as needed. A file
-// of a few large records pays with an index of at most 40% of its size.
+// of a few large records pays with an index of at most 20% of its size.
 constexpr std::size_t bytes_per_object_guess = 160;
 
 std::string_view trimmed(std::string_view value)
