@@ -31,6 +31,9 @@ constexpr std::string_view by_block_linetype_name = "ByBlock";
 constexpr std::string_view by_layer_linetype_name = "ByLayer";
 constexpr std::string_view continuous_linetype_name = "Continuous";
 constexpr std::string_view standard_text_style_name = "Standard";
+constexpr std::string_view standard_dimension_style_name = "Standard";
+constexpr std::string_view active_viewport_name = "*Active";
+constexpr std::string_view acad_application_name = "ACAD";
 
 class Database {
 public:

@@ -23,9 +23,9 @@ void Database::ensure_standard_objects()
             m_tables[static_cast<std::size_t>(index)] = static_cast<SymbolTable*>(&own(next_handle(), {}, SymbolTable::make(kind)));
     }
 
-    ensure_record(*this, viewports(), "*Active");
-    ensure_record(*this, application_ids(), "ACAD");
-    ensure_record(*this, dimension_styles(), "Standard");
+    ensure_record(*this, viewports(), active_viewport_name);
+    ensure_record(*this, application_ids(), acad_application_name);
+    ensure_record(*this, dimension_styles(), standard_dimension_style_name);
 
     ensure_record(*this, linetypes(), by_block_linetype_name);
     ensure_record(*this, linetypes(), by_layer_linetype_name);

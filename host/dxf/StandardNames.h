@@ -5,9 +5,6 @@
 
 namespace dxf {
 
-constexpr std::string_view active_viewport_name = "*Active";
-constexpr std::string_view acad_application_name = "ACAD";
-constexpr std::string_view standard_dimension_style_name = "Standard";
 constexpr std::string_view standard_mline_style_name = "Standard";
 constexpr std::string_view normal_plot_style_name = "Normal";
 constexpr std::string_view model_layout_name = "Model";

@@ -17,15 +17,15 @@ struct RequiredRecord {
 
 // What ezdxf, LibreCAD and the release itself expect every drawing to have.
 constexpr RequiredRecord required_records[] = {
-    { db::TableKind::Viewport, active_viewport_name },
+    { db::TableKind::Viewport, db::active_viewport_name },
     { db::TableKind::Linetype, db::by_block_linetype_name },
     { db::TableKind::Linetype, db::by_layer_linetype_name },
     { db::TableKind::Linetype, db::continuous_linetype_name },
     { db::TableKind::Layer, db::layer_zero_name },
     { db::TableKind::Layer, db::defpoints_layer_name },
     { db::TableKind::TextStyle, db::standard_text_style_name },
-    { db::TableKind::Appid, acad_application_name },
-    { db::TableKind::DimStyle, standard_dimension_style_name },
+    { db::TableKind::Appid, db::acad_application_name },
+    { db::TableKind::DimStyle, db::standard_dimension_style_name },
 };
 
 bool is_non_graphical(db::ObjectType type)
