@@ -93,9 +93,7 @@ Acad::ErrorStatus AcDbSymbolTable::addRecord(AcDbObjectId& recordId, AcDbSymbolT
         if (core().find_record(name))
             return Acad::eDuplicateRecord;
         db::Database& database = Internals::core(*this->database());
-        auto created = Internals::takeCreated<db::SymbolRecord>(*record);
-        created->set_name(std::move(name));
-        auto added = database.add_record(core(), std::move(created));
+        auto added = database.add_record(core(), Internals::takeCreated<db::SymbolRecord>(*record));
         VERIFY(!added.is_error());
         Internals::becomeResident(*record, *this->database(), *added.value());
         recordId = record->objectId();

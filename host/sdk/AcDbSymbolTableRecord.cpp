@@ -17,7 +17,7 @@ db::SymbolRecord& AcDbSymbolTableRecord::coreRecord() const
 
 Acad::ErrorStatus AcDbSymbolTableRecord::getName(std::string& name) const
 {
-    name = isNewObject() ? m_newName : coreRecord().name();
+    name = coreRecord().name();
     return Acad::eOk;
 }
 
@@ -27,7 +27,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(char const* name)
         if (!name || !*name)
             return Acad::eInvalidInput;
         if (isNewObject()) {
-            m_newName = name;
+            coreRecord().set_name(name);
             return Acad::eOk;
         }
         db::Database& core = sdk::Internals::core(*database());

@@ -28,5 +28,4 @@ protected:
 
 private:
     friend class sdk::Internals;
-    std::string m_newName;
 };
