@@ -1,8 +1,9 @@
-// Splitting typed coordinates at their commas.
+// Splitting typed coordinates at their commas, and writing them so that they read back the same.
 #include "host/editor/PointText.h"
 
 #include "host/editor/Conversions.h"
 
+#include <charconv>
 #include <vector>
 
 namespace editor {
@@ -25,6 +26,20 @@ std::optional<base::Point3> parse_point_text(std::string_view text)
     if (coordinates.size() < 2 || coordinates.size() > 3)
         return std::nullopt;
     return base::Point3 { coordinates[0], coordinates[1], coordinates.size() == 3 ? coordinates[2] : 0 };
+}
+
+std::string number_text(double value)
+{
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+std::string point_text(base::Point3 point, bool with_z)
+{
+    std::string text = number_text(point.x) + "," + number_text(point.y);
+    if (with_z)
+        text += "," + number_text(point.z);
+    return text;
 }
 
 }

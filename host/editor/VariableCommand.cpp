@@ -14,12 +14,6 @@ namespace editor {
 
 namespace {
 
-std::string number_text(double value)
-{
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
 std::string shown(SysVarValue const& value)
 {
     return std::visit(
@@ -32,7 +26,7 @@ std::string shown(SysVarValue const& value)
             else if constexpr (std::is_same_v<V, std::string>)
                 return "\"" + v + "\"";
             else
-                return number_text(v.x) + "," + number_text(v.y) + "," + number_text(v.z);
+                return point_text(v);
         },
         value);
 }

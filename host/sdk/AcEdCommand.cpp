@@ -2,9 +2,9 @@
 #include "host/sdk/AcEdCommand.h"
 
 #include "host/editor/CommandLine.h"
+#include "host/editor/PointText.h"
 #include "host/sdk/EditorServices.h"
 
-#include <charconv>
 #include <cstdarg>
 #include <cstdint>
 #include <optional>
@@ -12,22 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The shortest text that reads back as the same double, as a user would type it.
-std::string number_text(double value)
-{
-    char buffer[32];
-    auto const end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
-
-std::string point_text(double const* point, bool with_z)
-{
-    std::string text = number_text(point[0]) + "," + number_text(point[1]);
-    if (with_z)
-        text += "," + number_text(point[2]);
-    return text;
-}
 
 // The answers the pairs stand for; nothing for a type acedCommand does not take.
 std::optional<std::vector<std::string>> answers_of(int type, va_list& values)
@@ -42,7 +26,7 @@ std::optional<std::vector<std::string>> answers_of(int type, va_list& values)
         }
         case RTREAL:
         case RTANG:
-            answers.push_back(number_text(va_arg(values, double)));
+            answers.push_back(editor::number_text(va_arg(values, double)));
             break;
         case RTSHORT:
             answers.push_back(std::to_string(static_cast<short>(va_arg(values, int))));
@@ -51,9 +35,12 @@ std::optional<std::vector<std::string>> answers_of(int type, va_list& values)
             answers.push_back(std::to_string(va_arg(values, std::int32_t)));
             break;
         case RTPOINT:
-        case RT3DPOINT:
-            answers.push_back(point_text(va_arg(values, double const*), type == RT3DPOINT));
+        case RT3DPOINT: {
+            double const* point = va_arg(values, double const*);
+            bool const with_z = type == RT3DPOINT;
+            answers.push_back(editor::point_text({ point[0], point[1], with_z ? point[2] : 0 }, with_z));
             break;
+        }
         default:
             return std::nullopt;
         }
