@@ -2,6 +2,7 @@
 #include "host/sdk/framework/CDC.h"
 
 #include "host/sdk/framework/ColorConversion.h"
+#include "host/sdk/framework/WindowHandles.h"
 #include "host/sdk/WindowServices.h"
 #include "host/win/DeviceContext.h"
 #include "host/win/WindowSystem.h"
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-win::IntRect core_rect(RECT const& r) { return { r.left, r.top, r.right, r.bottom }; }
 
 std::optional<win::Edge> core_edge(UINT edge)
 {
@@ -140,7 +139,7 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 {
     if (m_dc && rect)
-        m_dc->fill_rect(core_rect(*rect), core_color(color));
+        m_dc->fill_rect(sdk::core_rect(*rect), core_color(color));
 }
 
 void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF color)
@@ -166,19 +165,19 @@ BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags)
     auto const kind = core_edge(edge);
     if (!m_dc || !rect || !kind || (flags & BF_RECT) != BF_RECT)
         return FALSE;
-    m_dc->draw_edge(core_rect(*rect), *kind);
+    m_dc->draw_edge(sdk::core_rect(*rect), *kind);
     return TRUE;
 }
 
 void CDC::DrawFocusRect(LPCRECT rect)
 {
     if (m_dc && rect)
-        m_dc->draw_focus_rect(core_rect(*rect));
+        m_dc->draw_focus_rect(sdk::core_rect(*rect));
 }
 
 int CDC::DrawText(CString const& text, LPRECT rect, UINT format)
 {
-    return m_dc && rect ? m_dc->draw_text(text.Text(), core_rect(*rect), format) : 0;
+    return m_dc && rect ? m_dc->draw_text(text.Text(), sdk::core_rect(*rect), format) : 0;
 }
 
 int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)

@@ -2,6 +2,7 @@
 #include "host/sdk/framework/CFrameWnd.h"
 
 #include "host/kit/MainFrame.h"
+#include "host/sdk/framework/WindowHandles.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
@@ -48,7 +49,7 @@ BOOL CFrameWnd::DockControlBar(CControlBar* controlBar, UINT dockBarId, LPCRECT 
     DWORD const side = dockBarId ? AfxDockSide(dockBarId) : CBRS_ALIGN_LEFT;
     if (!f || !b || !side)
         return FALSE;
-    win::IntRect const size = rect ? win::IntRect { rect->left, rect->top, rect->right, rect->bottom } : b->rect();
+    win::IntRect const size = rect ? sdk::core_rect(*rect) : b->rect();
     return !f->dock(*b, side, size).is_error();
 }
 

@@ -189,7 +189,7 @@ BOOL CWnd::ReflectDrawItem(LPARAM l)
         return FALSE;
     CDC dc(item.dc);
     DRAWITEMSTRUCT description { item.control_type, UINT(item.control_id), UINT(item.item_id), item.action, item.state,
-        sdk::window_handle(item.window), dc.GetSafeHdc(), RECT { item.rect.left, item.rect.top, item.rect.right, item.rect.bottom }, item.item_data };
+        sdk::window_handle(item.window), dc.GetSafeHdc(), sdk::framework_rect(item.rect), item.item_data };
     control->DrawItem(&description);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/sdk/framework/CWnd.h"
+#include "host/sdk/framework/WindowHandles.h"
 #include "host/win/WindowSystem.h"
 
 #include <string>
@@ -14,7 +15,7 @@ BOOL CreateChild(CWnd& object, CWnd* parent, RECT const& rect, Args&&... args)
     if (!parent_window || object.m_hWnd)
         return FALSE;
     auto& window = parent_window->system().create_window<CoreWindow>(parent_window, std::forward<Args>(args)...);
-    window.set_rect({ rect.left, rect.top, rect.right, rect.bottom });
+    window.set_rect(sdk::core_rect(rect));
     if (!object.SubclassWindow(reinterpret_cast<HWND>(&window))) {
         window.system().destroy_window(window);
         return FALSE;

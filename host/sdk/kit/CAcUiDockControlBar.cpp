@@ -4,6 +4,7 @@
 #include "host/kit/MainFrame.h"
 #include "host/sdk/WindowServices.h"
 #include "host/sdk/framework/WindowCreation.h"
+#include "host/sdk/framework/WindowHandles.h"
 
 IMPLEMENT_DYNAMIC(CAdUiDockControlBar, CControlBar)
 IMPLEMENT_DYNAMIC(CAcUiDockControlBar, CAdUiDockControlBar)
@@ -59,7 +60,7 @@ BOOL CAdUiDockControlBar::DockControlBar(UINT dockBarId, LPCRECT rect)
     DWORD const side = AfxDockSide(dockBarId);
     if (!frame || !side)
         return FALSE;
-    win::IntRect const size = rect ? win::IntRect { rect->left, rect->top, rect->right, rect->bottom } : bar->rect();
+    win::IntRect const size = rect ? sdk::core_rect(*rect) : bar->rect();
     return !frame->dock(*bar, side, size).is_error();
 }
 

@@ -4,6 +4,7 @@
 #include "host/kit/PickButton.h"
 #include "host/sdk/framework/AfxWin.h"
 #include "host/sdk/framework/CDC.h"
+#include "host/sdk/framework/WindowHandles.h"
 #include "host/win/DrawItem.h"
 
 BOOL CAcUiPickButton::AutoLoad()
@@ -24,7 +25,7 @@ void CAcUiPickButton::DrawItem(LPDRAWITEMSTRUCT item)
     if (!dc || !dc->CoreContext())
         return;
     win::DrawItem const core { item->CtlType, int(item->CtlID), int(item->itemID), item->itemAction, item->itemState,
-        CoreWindow(), dc->CoreContext(), { item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom }, item->itemData };
+        CoreWindow(), dc->CoreContext(), sdk::core_rect(item->rcItem), item->itemData };
     if (!m_loaded) {
         CRect face(item->rcItem);
         dc->FillSolidRect(&face, GetSysColor(COLOR_BTNFACE));
