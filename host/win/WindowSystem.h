@@ -53,7 +53,6 @@ public:
     bool track_mouse_leave(Window&);
     // Cancels a pending request; false when the window had none.
     bool cancel_mouse_leave(Window&);
-    Window* tracking_leave() const { return m_tracking; }
 
     IntPoint cursor() const { return m_cursor; }
     // The deepest visible, enabled window under the screen point that takes mouse input.
@@ -68,7 +67,6 @@ public:
     void press_key(WParam key);
 
     void post(Window&, Message const&);
-    bool has_pending() const { return !m_queue.empty(); }
     std::optional<QueuedMessage> take_next();
 
     // The window manager's move loop: a caption grab moves the window with the pointer until release.
