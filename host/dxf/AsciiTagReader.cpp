@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cstring>
 #include <string>
 
@@ -18,29 +17,6 @@ namespace {
 // A group code is at most four digits with a sign and the padding writers put before it.
 constexpr std::size_t max_group_code_length = 64;
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
-
-// Group codes are right-aligned digits: parsed here without the general number parser, which
-// would dominate the split of small tags. Returned as a plain integer, no_group_code for anything
-// else: an optional here costs a store-forwarding stall on every tag.
-constexpr std::int64_t no_group_code = INT64_MIN;
-
-std::int64_t group_code_of(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool const negative = i < text.size() && text[i] == '-';
-    i += negative ? 1 : 0;
-    std::size_t const digits_start = i;
-    std::int64_t value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits_start < 9)
-        value = value * 10 + (text[i++] - '0');
-    while (i > digits_start && i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i == digits_start || i != text.size())
-        return base::parse_integer(text).value_or(no_group_code);
-    return negative ? -value : value;
-}
 
 // Most lines are a few bytes long: eight bytes at a time find their end before a library call
 // would have started; longer lines go to memchr.
@@ -150,9 +126,10 @@ base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
             std::string_view const code_text = take_line(max_group_code_length);
             if (!code_text.data())
                 return too_long("the group code", max_group_code_length);
-            code = group_code_of(code_text);
-            if (code == no_group_code)
+            auto const parsed = base::parse_integer(code_text);
+            if (!parsed)
                 return error(m_line, "expected a group code, found \"" + std::string(code_text) + "\"");
+            code = *parsed;
         }
         std::uint64_t const code_line = m_line;
         if (code < min_group_code || code > max_group_code)
