@@ -98,7 +98,7 @@ base::ErrorOr<TypedValue> TypedValue::integer(int code, std::int64_t value)
     ValueKind const kind = value_kind(code);
     if (!is_valid_group_code(code) || !is_integer_kind(kind))
         return kind_error(code, "an integer");
-    return of_kind(code, kind, "an integer", kept_width(kind, value));
+    return TypedValue(code, kept_width(kind, value));
 }
 
 base::ErrorOr<TypedValue> TypedValue::real(int code, double value) { return of_kind(code, ValueKind::Real, "a real", value); }
