@@ -47,7 +47,7 @@ DrawingLoader::DrawingLoader(std::string_view bytes, std::string file)
     : m_bytes(bytes)
     , m_reader(bytes, std::move(file))
     , m_database(db::Database::create_empty())
-    , m_code_page(base::CodePage::create("ANSI_1252").release_value())
+    , m_code_page(base::CodePage::create(default_code_page).release_value())
 {
     m_database->reserve_objects(bytes.size() / bytes_per_object_guess);
 }

@@ -27,6 +27,9 @@ namespace dxf {
 // DXF stores angles in degrees, the database in radians.
 constexpr double radians_per_degree = base::pi / 180;
 
+// How strings decode in a drawing that names no code page, or one the host does not know.
+constexpr std::string_view default_code_page = "ANSI_1252";
+
 // One "0 TYPE" record: its head and the tags up to the next group 0.
 struct Record {
     Tag head;

@@ -9,7 +9,6 @@ constexpr int variable_name_code = 9;
 
 // The release from which strings are UTF-8 whatever $DWGCODEPAGE says (R2007).
 constexpr std::string_view first_utf8_release = "AC1021";
-constexpr std::string_view default_code_page = "ANSI_1252";
 
 }
 
