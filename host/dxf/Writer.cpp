@@ -8,7 +8,7 @@ namespace dxf {
 
 base::ErrorOr<void> write_drawing(db::Database const& database, ByteSink sink, std::span<db::Tags const> classes)
 {
-    auto code_page = TRY(base::CodePage::create("ANSI_936"));
+    auto code_page = TRY(base::CodePage::create(written_code_page));
     TagWriter tags(std::move(sink), code_page);
     WriterPlan const plan(database);
     WriterContext context { tags, database, plan };

@@ -60,7 +60,7 @@ void write_header_section(WriterContext& context)
     variable("$ACADMAINTVER");
     tags.integer(70, 6);
     variable("$DWGCODEPAGE");
-    tags.text(3, "ANSI_936");
+    tags.text(3, written_code_page);
     variable("$EXTMIN");
     tags.point(10, header.extents_min);
     variable("$EXTMAX");

@@ -8,6 +8,9 @@
 
 namespace dxf {
 
+// The code page of every file the host writes, named in $DWGCODEPAGE.
+constexpr std::string_view written_code_page = "ANSI_936";
+
 void write_header_section(WriterContext& context);
 // The classes R2000 requires, then the kept ones of other names.
 void write_classes_section(WriterContext& context, std::span<db::Tags const> kept);
