@@ -8,7 +8,6 @@ namespace win {
 
 Dialog::Dialog(WindowSystem& system, std::string caption, std::uint32_t style, int template_id)
     : Window(system, "#32770", style, template_id)
-    , m_template_id(template_id)
 {
     store_text(std::move(caption));
     set_frame(dialog_frame_widths(style));

@@ -16,7 +16,8 @@ class Dialog : public Window {
 public:
     Dialog(WindowSystem&, std::string caption, std::uint32_t style, int template_id);
 
-    int template_id() const { return m_template_id; }
+    // A dialog's window id is its template's id.
+    int template_id() const { return id(); }
     // The window the dialog belongs to (its parent in the framework's sense); it is not a child of it.
     Window* owner() const { return m_owner; }
     void set_owner(Window* owner) { m_owner = owner; }
@@ -44,7 +45,6 @@ private:
     // Sends the command of the control id, unless that control exists and is disabled.
     void send_command(int id);
 
-    int m_template_id;
     Window* m_owner { nullptr };
     DialogBaseUnits m_units;
     int m_default_id { 1 };
