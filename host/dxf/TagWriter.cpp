@@ -72,14 +72,15 @@ TagWriter::TagWriter(ByteSink sink, base::CodePage& code_page)
 
 void TagWriter::text(int code, std::string_view utf8)
 {
-    if (utf8.size() <= max_inline_text && is_plain_ascii(utf8)) {
+    bool const plain = is_plain_ascii(utf8);
+    if (plain && utf8.size() <= max_inline_text) {
         char* const value = start_tag(code, utf8.size());
         std::memcpy(value, utf8.data(), utf8.size());
         end_tag(value + utf8.size());
         return;
     }
     m_used = static_cast<std::size_t>(start_tag(code, 0) - m_buffer.get());
-    if (is_plain_ascii(utf8))
+    if (plain)
         append(utf8);
     else
         append_escaped(m_code_page.encode(utf8));
