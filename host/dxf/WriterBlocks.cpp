@@ -1,7 +1,6 @@
 // The BLOCKS and ENTITIES sections: block definitions between their markers, then model and paper space.
 #include "host/dxf/WriterSections.h"
 
-#include "host/base/AsciiCase.h"
 #include "host/db/BlockBoundary.h"
 
 namespace dxf {
@@ -17,11 +16,8 @@ void write_marker(WriterContext& context, db::BlockRecord const& block, db::Bloc
     ObjectWriter out(context, marker.extras());
     out.start(is_begin ? "BLOCK" : "ENDBLK");
     out.identity({ .handle = marker.handle(), .owner = block.handle() });
-    out.subclass("AcDbEntity");
+    start_entity_subclass(out, block);
     TagWriter& tags = out.tags();
-    out.derive(67);
-    if (base::starts_with_ignoring_ascii_case(block.name(), db::paper_space_name))
-        tags.integer(67, 1);
     tags.text(8, out.kept_value(8).value_or(db::layer_zero_name));
     out.derive(8);
     if (!is_begin) {

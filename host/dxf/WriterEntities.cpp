@@ -22,8 +22,6 @@ namespace {
 // DXF 67: the entity lies in a paper-space layout.
 constexpr int paper_space_code = 67;
 
-bool is_in_paper_space(db::BlockRecord const& block) { return base::starts_with_ignoring_ascii_case(block.name(), db::paper_space_name); }
-
 std::string_view type_name(db::Entity const& entity)
 {
     switch (entity.type()) {
@@ -169,10 +167,7 @@ void write_r12_subclasses(ObjectWriter& out, std::string_view type)
 void write_common_properties(ObjectWriter& out, db::Entity const& entity, db::BlockRecord const& block)
 {
     TagWriter& tags = out.tags();
-    out.subclass("AcDbEntity");
-    out.derive(paper_space_code);
-    if (is_in_paper_space(block))
-        tags.integer(paper_space_code, 1);
+    start_entity_subclass(out, block);
     tags.text(8, entity.layer() ? std::string_view(entity.layer()->name()) : db::layer_zero_name);
     if (entity.linetype())
         tags.text(6, entity.linetype()->name());
@@ -182,6 +177,15 @@ void write_common_properties(ObjectWriter& out, db::Entity const& entity, db::Bl
         tags.integer(370, entity.lineweight());
 }
 
+}
+
+void start_entity_subclass(ObjectWriter& out, db::BlockRecord const& block)
+{
+    out.subclass("AcDbEntity");
+    out.derive(paper_space_code);
+    // Every paper layout's block: *Paper_Space, *Paper_Space0, ...
+    if (base::starts_with_ignoring_ascii_case(block.name(), db::paper_space_name))
+        out.tags().integer(paper_space_code, 1);
 }
 
 void write_entity(WriterContext& context, db::Entity const& entity, db::BlockRecord const& block)

@@ -21,6 +21,8 @@ void write_objects_section(WriterContext& context);
 
 // One entity with its common properties; block is where it lives.
 void write_entity(WriterContext& context, db::Entity const& entity, db::BlockRecord const& block);
+// Starts AcDbEntity, flagged (DXF 67) when block is a paper-space layout: for entities and block markers alike.
+void start_entity_subclass(ObjectWriter& out, db::BlockRecord const& block);
 
 // The objects the writer adds when the database lacks them (WriterPlan's standard objects).
 void write_standard_object(WriterContext& context, StandardObject const& object);
