@@ -41,6 +41,12 @@ Input<T> keyword(std::string word)
     return input;
 }
 
+// Esc, or a user who could not answer: the request ends either way.
+bool cancelled(base::ErrorOr<Answer> const& answer)
+{
+    return answer.is_error() || std::holds_alternative<EscapeKey>(answer.value());
+}
+
 }
 
 void EditorInput::init_get(int control, std::string_view keywords)
@@ -73,7 +79,7 @@ Input<base::Point3> EditorInput::ask_point(Question question, std::string_view p
 {
     while (true) {
         auto answer = m_line.ask(question, prompt);
-        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+        if (cancelled(answer))
             return with_status<base::Point3>(InputStatus::Cancel);
         auto const& text = std::get<TypedLine>(answer.value()).text;
         if (text.empty()) {
@@ -114,7 +120,7 @@ Input<std::string> EditorInput::get_keyword(std::string_view prompt)
     auto const request = take_request();
     while (true) {
         auto answer = m_line.ask(Question::Keyword, prompt);
-        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+        if (cancelled(answer))
             return with_status<std::string>(InputStatus::Cancel);
         auto const& text = std::get<TypedLine>(answer.value()).text;
         if (text.empty()) {
@@ -136,7 +142,7 @@ Input<std::string> EditorInput::get_text(std::string_view prompt)
 {
     take_request();
     auto answer = m_line.ask(Question::Text, prompt);
-    if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+    if (cancelled(answer))
         return with_status<std::string>(InputStatus::Cancel);
     auto text = std::get<TypedLine>(answer.value()).text;
     if (text.empty())
@@ -149,7 +155,7 @@ Input<double> EditorInput::get_real(std::string_view prompt)
     auto const request = take_request();
     while (true) {
         auto answer = m_line.ask(Question::Text, prompt);
-        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+        if (cancelled(answer))
             return with_status<double>(InputStatus::Cancel);
         auto const& text = std::get<TypedLine>(answer.value()).text;
         if (text.empty() && !(request.control & NoNullInput))
@@ -169,7 +175,7 @@ Input<PickedEntity> EditorInput::pick_entity(std::string_view prompt)
     auto const request = take_request();
     while (true) {
         auto answer = m_line.ask(Question::Entity, prompt);
-        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+        if (cancelled(answer))
             return with_status<PickedEntity>(InputStatus::Cancel);
         DrawingState* drawing = m_current_drawing();
         if (!drawing)
@@ -227,7 +233,7 @@ Input<std::vector<db::Handle>> EditorInput::select(std::string_view prompt)
         return normal(std::move(offered));
     while (true) {
         auto answer = m_line.ask(Question::Selection, prompt);
-        if (answer.is_error() || std::holds_alternative<EscapeKey>(answer.value()))
+        if (cancelled(answer))
             return with_status<std::vector<db::Handle>>(InputStatus::Cancel);
         if (!m_current_drawing())
             return with_status<std::vector<db::Handle>>(InputStatus::Error);
