@@ -66,7 +66,7 @@ base::ErrorOr<int> run_message_box(WindowSystem& system, MessageBoxRequest const
     if (buttons != message_box::ok && buttons != message_box::ok_cancel && buttons != message_box::yes_no)
         return base::Error::from_string("message box '" + request.text + "': button set " + std::to_string(buttons) + " is not OK, OK-Cancel or Yes-No");
     transcript.print("\n[" + request.caption + "] " + request.text + " " + buttons_named(buttons));
-    Dialog& window = *TRY(create_message_box_window(system, { request.text, request.caption, request.type, request.owner }));
+    Dialog& window = *TRY(create_message_box_window(system, request));
     bool const owner_was_enabled = request.owner && request.owner->is_enabled();
     if (owner_was_enabled)
         request.owner->enable(false);

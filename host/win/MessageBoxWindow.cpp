@@ -3,7 +3,6 @@
 
 #include "host/win/Button.h"
 #include "host/win/DeviceContext.h"
-#include "host/win/MessageBox.h"
 #include "host/win/Static.h"
 #include "host/win/WindowSystem.h"
 
@@ -78,15 +77,15 @@ private:
 
 }
 
-base::ErrorOr<Dialog*> create_message_box_window(WindowSystem& system, MessageBoxLook const& look)
+base::ErrorOr<Dialog*> create_message_box_window(WindowSystem& system, MessageBoxRequest const& request)
 {
     std::uint32_t const style = style::popup | style::caption | style::system_menu | style::dialog_frame;
-    auto& dialog = system.create_window<Dialog>(nullptr, look.caption, style, message_box_template_id);
-    dialog.set_owner(look.owner);
+    auto& dialog = system.create_window<Dialog>(nullptr, request.caption, style, message_box_template_id);
+    dialog.set_owner(request.owner);
     Font const& font = *system.default_gui_font();
 
     int text_width = 0, text_height = 0;
-    std::string_view rest = look.text;
+    std::string_view rest = request.text;
     while (true) {
         auto const end = rest.find('\n');
         IntSize const line = font.measure(rest.substr(0, end));
@@ -96,10 +95,10 @@ base::ErrorOr<Dialog*> create_message_box_window(WindowSystem& system, MessageBo
             break;
         rest.remove_prefix(end + 1);
     }
-    unsigned const icon = look.type & message_box::icon_mask;
+    unsigned const icon = request.type & message_box::icon_mask;
     int const text_left = margin + (icon ? icon_size + 12 : 0);
     int const content_height = std::max(text_height, icon ? icon_size : 0);
-    auto const labels = buttons_of(look.type);
+    auto const labels = buttons_of(request.type);
     int const row_width = int(labels.size()) * button_size.width + (int(labels.size()) - 1) * button_gap;
     int const client_width = std::max(text_left + text_width + margin, row_width + 2 * margin);
     int const row_top = margin + content_height + 12;
@@ -109,7 +108,7 @@ base::ErrorOr<Dialog*> create_message_box_window(WindowSystem& system, MessageBo
         auto& picture = system.create_window<MessageIcon>(&dialog, icon);
         picture.set_rect(IntRect::from_size({ margin, margin }, { icon_size, icon_size }));
     }
-    auto& text = system.create_window<Static>(&dialog, look.text, style::child | style::visible | static_style::no_prefix, -1);
+    auto& text = system.create_window<Static>(&dialog, request.text, style::child | style::visible | static_style::no_prefix, -1);
     text.set_rect(IntRect::from_size({ text_left, margin + (content_height - text_height) / 2 }, { text_width + 2, text_height }));
     int x = (client.width - row_width) / 2;
     for (ButtonLabel const& label : labels) {

@@ -3,22 +3,14 @@
 
 #include "host/base/ErrorOr.h"
 #include "host/win/Dialog.h"
-
-#include <string>
+#include "host/win/MessageBox.h"
 
 namespace win {
 
 // The template id message boxes carry, so that pictures and scripts can tell them from module dialogs.
 constexpr int message_box_template_id = -1;
 
-struct MessageBoxLook {
-    std::string text;
-    std::string caption;
-    unsigned type { 0 };
-    Window* owner { nullptr };
-};
-
 // A hidden, centred dialog window with the box's icon, text and buttons; the caller destroys it.
-base::ErrorOr<Dialog*> create_message_box_window(WindowSystem&, MessageBoxLook const&);
+base::ErrorOr<Dialog*> create_message_box_window(WindowSystem&, MessageBoxRequest const&);
 
 }
