@@ -11,9 +11,7 @@ namespace {
 template<typename Control>
 base::ErrorOr<Control*> control_of(win::Dialog& dialog, int id, char const* kind)
 {
-    win::Window* window = dialog.child_by_id(id);
-    if (!window)
-        return base::Error::from_string("dialog " + std::to_string(dialog.template_id()) + " has no control " + std::to_string(id));
+    win::Window* const window = TRY(dialog.control(id));
     auto* control = dynamic_cast<Control*>(window);
     if (!control)
         return base::Error::from_string("dialog " + std::to_string(dialog.template_id()) + ": control " + std::to_string(id) + " is not " + kind);

@@ -20,6 +20,13 @@ IntRect dialog_frame_widths(std::uint32_t style)
     return { border, border + caption, border, border };
 }
 
+base::ErrorOr<Window*> Dialog::control(int id) const
+{
+    if (Window* const found = child_by_id(id))
+        return found;
+    return base::Error::from_string("dialog " + std::to_string(template_id()) + " has no control " + std::to_string(id));
+}
+
 void Dialog::end(int result)
 {
     m_ended = true;

@@ -24,6 +24,9 @@ public:
     DialogBaseUnits const& base_units() const { return m_units; }
     void set_base_units(DialogBaseUnits units) { m_units = units; }
 
+    // The control with the id; fails naming the dialog and the id when it has none.
+    base::ErrorOr<Window*> control(int id) const;
+
     // Marks the dialog to close with the result once the current handler returns.
     void end(int result);
     bool has_ended() const { return m_ended; }

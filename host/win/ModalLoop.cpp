@@ -29,9 +29,7 @@ base::Error unfit(Dialog const& dialog, int id, std::string const& why)
 
 base::ErrorOr<Window*> shown_control(Dialog& dialog, int id)
 {
-    Window* control = dialog.child_by_id(id);
-    if (!control)
-        return base::Error::from_string("dialog " + std::to_string(dialog.template_id()) + " has no control " + std::to_string(id));
+    Window* const control = TRY(dialog.control(id));
     if (!control->is_visible())
         return unfit(dialog, id, "the control is hidden");
     return control;
