@@ -3,7 +3,6 @@
 
 #include "host/editor/CommandLine.h"
 #include "host/editor/CommandStack.h"
-#include "host/editor/Editor.h"
 #include "host/editor/EditorInput.h"
 #include "host/rx/ApplicationManager.h"
 
