@@ -1,6 +1,7 @@
 // Message boxes answered through the user.
 #include "host/win/MessageBox.h"
 
+#include "host/win/DisabledOwner.h"
 #include "host/win/Message.h"
 #include "host/win/MessageBoxWindow.h"
 #include "host/win/WindowSystem.h"
@@ -57,6 +58,31 @@ char const* buttons_named(unsigned buttons)
     }
 }
 
+// Asks the user until the reply fits the buttons.
+base::ErrorOr<Choice> fitting_answer(editor::User& user, unsigned buttons)
+{
+    for (;;) {
+        auto const reply = TRY(user.next_message_box_reply());
+        if (auto const choice = answer_of(buttons, reply.button))
+            return *choice;
+        TRY(user.reject(std::string("the message box offers ") + buttons_named(buttons)));
+    }
+}
+
+// The box's window is shown, with its owner disabled, while the user answers.
+base::ErrorOr<Choice> answer_in_window(WindowSystem& system, MessageBoxRequest const& request, unsigned buttons, editor::User& user,
+    std::function<void(Dialog&)> const& on_shown)
+{
+    Dialog& window = *TRY(create_message_box_window(system, request));
+    DisabledOwner const disabled_owner(request.owner);
+    window.show(true);
+    if (on_shown)
+        on_shown(window);
+    auto answer = fitting_answer(user, buttons);
+    system.destroy_window(window);
+    return answer;
+}
+
 }
 
 base::ErrorOr<int> run_message_box(WindowSystem& system, MessageBoxRequest const& request, editor::User& user, editor::Transcript& transcript,
@@ -66,25 +92,7 @@ base::ErrorOr<int> run_message_box(WindowSystem& system, MessageBoxRequest const
     if (buttons != message_box::ok && buttons != message_box::ok_cancel && buttons != message_box::yes_no)
         return base::Error::from_string("message box '" + request.text + "': button set " + std::to_string(buttons) + " is not OK, OK-Cancel or Yes-No");
     transcript.print("\n[" + request.caption + "] " + request.text + " " + buttons_named(buttons));
-    Dialog& window = *TRY(create_message_box_window(system, request));
-    bool const owner_was_enabled = request.owner && request.owner->is_enabled();
-    if (owner_was_enabled)
-        request.owner->enable(false);
-    window.show(true);
-    if (on_shown)
-        on_shown(window);
-    auto answered = [&]() -> base::ErrorOr<Choice> {
-        for (;;) {
-            auto const reply = TRY(user.next_message_box_reply());
-            if (auto const choice = answer_of(buttons, reply.button))
-                return *choice;
-            TRY(user.reject(std::string("the message box offers ") + buttons_named(buttons)));
-        }
-    }();
-    system.destroy_window(window);
-    if (owner_was_enabled)
-        request.owner->enable(true);
-    Choice const choice = TRY(std::move(answered));
+    Choice const choice = TRY(answer_in_window(system, request, buttons, user, on_shown));
     transcript.echo(choice.label);
     return choice.id;
 }

@@ -3,6 +3,7 @@
 
 #include "host/win/Button.h"
 #include "host/win/ComboBox.h"
+#include "host/win/DisabledOwner.h"
 #include "host/win/Edit.h"
 #include "host/win/ListBox.h"
 #include "host/win/WindowSystem.h"
@@ -177,39 +178,36 @@ void dispatch_pending(Dialog& dialog, ModalHooks const& hooks)
     }
 }
 
-base::ErrorOr<int> run_modal(Dialog& dialog, editor::User& user, ModalHooks const& hooks)
+namespace {
+
+// The actions the user gives a shown dialog until it ends; fails when the user fails.
+base::ErrorOr<void> run_actions(Dialog& dialog, editor::User& user, ModalHooks const& hooks)
 {
-    if (dialog.has_ended())
-        return dialog.result();
-    Window* const owner = dialog.owner();
-    bool const owner_was_enabled = owner && owner->is_enabled();
-    if (owner_was_enabled)
-        owner->enable(false);
-    auto finish = [&] {
-        dialog.show(false);
-        if (owner_was_enabled)
-            owner->enable(true);
-    };
-    dialog.show(true);
     dispatch_pending(dialog, hooks);
     while (!dialog.has_ended()) {
         if (hooks.on_shown && dialog.is_visible())
             hooks.on_shown(dialog);
-        auto action = user.next_dialog_action();
-        if (action.is_error()) {
-            finish();
-            return action.release_error();
-        }
-        if (auto done = perform_action(dialog, action.value()); done.is_error()) {
-            if (auto rejected = user.reject(done.error().message()); rejected.is_error()) {
-                finish();
-                return rejected.release_error();
-            }
+        auto const action = TRY(user.next_dialog_action());
+        if (auto done = perform_action(dialog, action); done.is_error()) {
+            TRY(user.reject(done.error().message()));
             continue;
         }
         dispatch_pending(dialog, hooks);
     }
-    finish();
+    return {};
+}
+
+}
+
+base::ErrorOr<int> run_modal(Dialog& dialog, editor::User& user, ModalHooks const& hooks)
+{
+    if (dialog.has_ended())
+        return dialog.result();
+    DisabledOwner const disabled_owner(dialog.owner());
+    dialog.show(true);
+    auto ran = run_actions(dialog, user, hooks);
+    dialog.show(false);
+    TRY(std::move(ran));
     return dialog.result();
 }
 

@@ -6,6 +6,7 @@
 #include "host/win/Button.h"
 #include "host/win/ComboBox.h"
 #include "host/win/DeviceContext.h"
+#include "host/win/DisabledOwner.h"
 #include "host/win/DrawItem.h"
 #include "host/win/Edit.h"
 #include "host/win/ListBox.h"
@@ -158,6 +159,21 @@ TEST_F(DialogRun, ADialogEndedBeforeShowingIsNeverShown)
     ASSERT_FALSE(result.is_error());
     EXPECT_EQ(result.value(), command_id::cancel);
     EXPECT_FALSE(dialog->is_shown());
+}
+
+TEST(DisabledOwner, TheOwnerTakesNoInputMeanwhileAndComesBackAsItWas)
+{
+    auto system = make_system();
+    for (bool const enabled_before : { true, false }) {
+        auto& owner = system->create_window<RecordingParent>(nullptr);
+        owner.enable(enabled_before);
+        {
+            DisabledOwner const disabled(&owner);
+            EXPECT_FALSE(owner.is_enabled());
+        }
+        EXPECT_EQ(owner.is_enabled(), enabled_before);
+        system->destroy_window(owner);
+    }
 }
 
 TEST_F(DialogRun, AScriptThatNamesAMissingControlFailsWithItsPlace)
