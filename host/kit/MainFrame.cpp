@@ -27,6 +27,11 @@ bool is_single_side(unsigned side)
     return side == dock_side::left || side == dock_side::top || side == dock_side::right || side == dock_side::bottom;
 }
 
+bool is_vertical(unsigned side) { return side == dock_side::left || side == dock_side::right; }
+
+// How far a rectangle docked on the side reaches into the frame: its width on the left and right, its height on the top and bottom.
+int depth_on(unsigned side, win::IntRect r) { return is_vertical(side) ? r.width() : r.height(); }
+
 }
 
 MainFrame::MainFrame(win::WindowSystem& system, std::string title, rx::RegistryFile& user_store)
@@ -44,9 +49,9 @@ base::ErrorOr<void> MainFrame::dock(ControlBar& bar, unsigned side, win::IntRect
     if (!is_single_side(side) || !(side & m_docking_sides & bar.allowed_sides()))
         return base::Error::from_string("control bar '" + bar.text() + "' cannot dock on side " + std::to_string(side) + " (allowed: bar " + std::to_string(bar.allowed_sides()) + ", frame " + std::to_string(m_docking_sides) + ")");
     bar.m_docked_side = side;
-    bool const vertical = side == dock_side::left || side == dock_side::right;
+    bool const vertical = is_vertical(side);
     // A docked bar is as wide (or high) as the rectangle asks, and at least as its controls need.
-    int extent = vertical ? size.width() : size.height();
+    int extent = depth_on(side, size);
     for (auto const& child : bar.children())
         extent = std::max(extent, (vertical ? child->rect().right : child->rect().bottom) + 5);
     bar.set_rect(vertical ? win::IntRect { 0, 0, extent, 0 } : win::IntRect { 0, 0, 0, extent });
@@ -62,8 +67,7 @@ base::ErrorOr<void> MainFrame::restore_placement(ControlBar& bar, std::string co
     auto const extent = stored_number(m_user_store, key, "Size");
     auto const shown = stored_number(m_user_store, key, "Shown");
     unsigned const chosen = side && is_single_side(unsigned(*side)) && (unsigned(*side) & bar.allowed_sides()) ? unsigned(*side) : default_side;
-    bool const vertical = chosen == dock_side::left || chosen == dock_side::right;
-    int const size = extent.value_or(vertical ? bar.rect().width() : bar.rect().height());
+    int const size = extent.value_or(depth_on(chosen, bar.rect()));
     TRY(dock(bar, chosen, { 0, 0, size, size }));
     if (shown)
         bar.show(*shown != 0);
@@ -95,9 +99,8 @@ base::ErrorOr<void> MainFrame::save_placement(ControlBar& bar)
         return {};
     std::string const key = key_of(remembered->name);
     unsigned const side = *bar.docked_side();
-    bool const vertical = side == dock_side::left || side == dock_side::right;
     TRY(m_user_store.set_value(key, "Side", std::to_string(side)));
-    TRY(m_user_store.set_value(key, "Size", std::to_string(vertical ? bar.rect().width() : bar.rect().height())));
+    TRY(m_user_store.set_value(key, "Size", std::to_string(depth_on(side, bar.rect()))));
     return m_user_store.set_value(key, "Shown", bar.is_shown() ? "1" : "0");
 }
 
