@@ -84,9 +84,8 @@ def written_handles(path):
     return {record.handle for record in records if record.handle}
 
 
-def summary(path, with_handles):
+def summary(path, written, with_handles):
     doc = ezdxf.readfile(path)
-    written = written_handles(path)
     result = {}
     for block in doc.blocks:
         if written and block.block.dxf.handle.upper() not in written:
@@ -148,8 +147,10 @@ def main(arguments):
     if len(arguments) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    with_handles = written_handles(arguments[0]) != set()
-    found = differences(summary(arguments[0], with_handles), summary(arguments[1], with_handles))
+    before, after = arguments
+    written_before = written_handles(before)
+    with_handles = written_before != set()
+    found = differences(summary(before, written_before, with_handles), summary(after, written_handles(after), with_handles))
     for line in found:
         print(line)
     return 1 if found else 0
