@@ -338,7 +338,8 @@ def terminal_session(c):
     c.expect("terminal", "命令: OFFONELAYER" in shown and "找到 3 个" in shown, shown)
     if os.path.exists(saved):
         run = Run(status, shown, "", ezdxf.readfile(saved))
-        c.expect("terminal", not audit(saved), f"{audit(saved)}")
+        for finding in audit(saved):
+            c.fail("terminal", f"saved drawing: {finding}")
         c.expect_layers("terminal", run, state(A=OFF, B=OFF), "B")
     else:
         c.fail("terminal", "nothing was saved")
