@@ -19,9 +19,7 @@ namespace {
 
 std::string HandleWord(db::Entity const* entity)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "#%llX", static_cast<unsigned long long>(entity->handle().value));
-    return text;
+    return "#" + entity->handle().to_hex();
 }
 
 }
