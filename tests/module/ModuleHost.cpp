@@ -41,4 +41,12 @@ std::string entity_handle(db::Database& drawing, std::size_t n)
     VERIFY_NOT_REACHED();
 }
 
+std::string select_line(db::Database& drawing, std::vector<std::size_t> const& picks)
+{
+    std::string line = "@select";
+    for (std::size_t pick : picks)
+        line += " " + entity_handle(drawing, pick);
+    return line + "\n";
+}
+
 }

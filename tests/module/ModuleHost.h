@@ -27,5 +27,7 @@ db::LayerRecord const& layer(db::Database& drawing, std::string_view name);
 std::vector<std::string> layer_names(db::Database& drawing);
 // The DXF handle of the n-th entity in model space (0-based, in drawing order), as "#1F".
 std::string entity_handle(db::Database& drawing, std::size_t n);
+// The script line that selects those entities of model space, in that order: "@select #1F #20\n".
+std::string select_line(db::Database& drawing, std::vector<std::size_t> const& picks);
 
 }

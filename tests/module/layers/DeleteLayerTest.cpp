@@ -31,14 +31,6 @@ std::unique_ptr<db::Database> layered_drawing()
     return drawing;
 }
 
-std::string select(db::Database& drawing, std::vector<std::size_t> const& picks)
-{
-    std::string line = "@select";
-    for (std::size_t pick : picks)
-        line += " " + entity_handle(drawing, pick);
-    return line + "\n";
-}
-
 std::string model_space_layers(db::Database& drawing)
 {
     std::string layers;
@@ -69,7 +61,7 @@ TEST(DeleteLayer, OneQuestionForTwoEntitiesOfALayerAndTheAnswersThatConfirm)
     };
     for (auto const& test : cases) {
         auto drawing = layered_drawing();
-        std::string const script = "DELETELAYER\n" + select(*drawing, { 1, 2 }) + test.answer + "\n";
+        std::string const script = "DELETELAYER\n" + select_line(*drawing, { 1, 2 }) + test.answer + "\n";
         ModuleHost host(script, std::move(drawing));
         ASSERT_TRUE(host.run()) << host.failure();
         SCOPED_TRACE(std::string("answer '") + test.answer + "':\n" + host.output());
@@ -86,7 +78,7 @@ TEST(DeleteLayer, PickedLayersAreHandledInTurnAndEachRefusedRecordShowsTheBoxOnc
 {
     auto drawing = layered_drawing();
     // C, then the current layer B, then A, then "0", then the xref-dependent layer.
-    std::string const script = "DELETELAYER\n" + select(*drawing, { 4, 3, 2, 1, 0, 5 }) + "y\n@answer ok\n@answer ok\n@answer ok\n";
+    std::string const script = "DELETELAYER\n" + select_line(*drawing, { 4, 3, 2, 1, 0, 5 }) + "y\n@answer ok\n@answer ok\n@answer ok\n";
     ModuleHost host(script, std::move(drawing));
     ASSERT_TRUE(host.run()) << host.failure();
     SCOPED_TRACE(host.output());

@@ -122,12 +122,8 @@ TEST(LayerVisibility, CommandsOnPickedEntities)
         auto drawing = site_layers();
         bool const selects = std::string_view(test.command) != "ONALLLAYER";
         std::string script = std::string(test.command) + "\n";
-        if (selects) {
-            std::string select = "@select";
-            for (std::size_t pick : test.picks)
-                select += " " + entity_handle(*drawing, pick);
-            script += test.picks.empty() ? "\n" : select + "\n";
-        }
+        if (selects)
+            script += test.picks.empty() ? "\n" : select_line(*drawing, test.picks);
         ModuleHost host(script, std::move(drawing));
         ASSERT_TRUE(host.run()) << host.failure();
         SCOPED_TRACE(host.output());
