@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +41,7 @@ public:
         , m_buffer(chunk + 4096)
     {
         if (m_fd < 0)
-            std::exit(1);
+            bench::fail("the tight writer cannot create its file");
     }
     ~TightWriter()
     {
@@ -114,7 +113,7 @@ private:
     void flush()
     {
         if (::write(m_fd, m_buffer.data(), m_used) != static_cast<ssize_t>(m_used))
-            std::exit(1);
+            bench::fail("the tight writer cannot write its file");
         m_written += m_used;
         m_used = 0;
     }
@@ -200,10 +199,7 @@ int main()
     double const tight_time = seconds([&] { write_tight(drawing, tight.c_str(), tight_bytes); });
     base::ErrorOr<void> saved;
     double const save_time = seconds([&] { saved = dxf::save_drawing(*drawing.database, ours); });
-    if (saved.is_error()) {
-        std::fprintf(stderr, "%s\n", saved.error().message().c_str());
-        return 1;
-    }
+    must(std::move(saved));
     std::size_t const saved_bytes = std::filesystem::file_size(ours);
     report("tight writer (entities and group)", tight_time, tight_bytes);
     report("tessora dxf::save_drawing", save_time, saved_bytes);
@@ -212,12 +208,9 @@ int main()
 
     std::optional<base::ErrorOr<dxf::LoadResult>> loaded;
     double const load_time = seconds([&] { loaded.emplace(dxf::load_file(ours)); });
-    if (loaded->is_error()) {
-        std::fprintf(stderr, "%s\n", loaded->error().message().c_str());
-        return 1;
-    }
+    dxf::LoadResult const reloaded = must(std::move(*loaded));
     report("tessora dxf::load_file (reload)", load_time, saved_bytes);
-    std::printf("objects after reload: %zu\n", loaded->value().database->object_count());
+    std::printf("objects after reload: %zu\n", reloaded.database->object_count());
     std::filesystem::remove(ours);
     std::filesystem::remove(tight);
     return 0;
