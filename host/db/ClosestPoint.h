@@ -3,8 +3,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/base/Verify.h"
-#include "host/db/ArcGeometry.h"
-#include "host/db/LwPolyline.h"
+#include "host/db/PolylineSegments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,22 +47,19 @@ inline base::Point3 closest_point_on_arc(base::Point3 centre, double radius, dou
 // segment back to its first vertex.
 inline base::Point2 closest_point_on_polyline(LwPolyline const& polyline, base::Point2 p)
 {
-    auto const& vertices = polyline.vertices;
-    VERIFY(!vertices.empty());
-    auto const on_segment = [&](LwVertex const& from, LwVertex const& to) {
-        if (from.bulge == 0 || from.point == to.point)
-            return closest_point_on_segment(base::Point3(from.point), base::Point3(to.point), base::Point3(p)).xy();
-        CircularArc const arc = arc_from_bulge(from.point, to.point, from.bulge);
+    VERIFY(!polyline.vertices.empty());
+    auto const on_segment = [&](PolylineSegment const& segment) {
+        if (!segment.is_arc())
+            return closest_point_on_segment(base::Point3(segment.from.point), base::Point3(segment.to), base::Point3(p)).xy();
+        CircularArc const arc = segment.arc();
         return closest_point_on_arc(base::Point3(arc.centre), arc.radius, arc.start_angle, arc.end_angle, base::Point3(p)).xy();
     };
-    base::Point2 best = vertices.front().point;
-    std::size_t const count = vertices.size();
-    std::size_t const segments = polyline.closed ? count : count - 1;
-    for (std::size_t i = 0; i < segments; ++i) {
-        base::Point2 const candidate = on_segment(vertices[i], vertices[(i + 1) % count]);
+    base::Point2 best = polyline.vertices.front().point;
+    for_each_segment(polyline, [&](PolylineSegment const& segment) {
+        base::Point2 const candidate = on_segment(segment);
         if (p.distance_to(candidate) < p.distance_to(best))
             best = candidate;
-    }
+    });
     return best;
 }
 

@@ -4,7 +4,7 @@
 #include "host/db/Arc.h"
 #include "host/db/Circle.h"
 #include "host/db/Line.h"
-#include "host/db/LwPolyline.h"
+#include "host/db/PolylineSegments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,18 +114,14 @@ std::vector<CurvePiece> curve_pieces(Entity const& entity)
         return { circular({ circle.centre.xy(), circle.radius, 0, 0 }) };
     }
     case ObjectType::LwPolyline: {
-        auto const& vertices = static_cast<LwPolyline const&>(entity).vertices;
-        std::size_t const count = vertices.size();
-        std::size_t const segments = count < 2 ? 0 : static_cast<LwPolyline const&>(entity).closed ? count : count - 1;
+        auto const& polyline = static_cast<LwPolyline const&>(entity);
         std::vector<CurvePiece> pieces;
-        for (std::size_t i = 0; i < segments; ++i) {
-            LwVertex const& from = vertices[i];
-            base::Point2 const to = vertices[(i + 1) % count].point;
-            if (from.bulge == 0 || from.point == to)
-                pieces.push_back(straight(from.point, to));
-            else
-                pieces.push_back(circular(arc_from_bulge(from.point, to, from.bulge)));
-        }
+        // A single vertex is a point, not a curve, even when closed.
+        if (polyline.vertices.size() < 2)
+            return pieces;
+        for_each_segment(polyline, [&](PolylineSegment const& segment) {
+            pieces.push_back(segment.is_arc() ? circular(segment.arc()) : straight(segment.from.point, segment.to));
+        });
         return pieces;
     }
     default:

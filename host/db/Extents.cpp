@@ -3,13 +3,12 @@
 
 #include "host/base/AsciiCase.h"
 #include "host/db/Arc.h"
-#include "host/db/ArcGeometry.h"
 #include "host/db/BlockReference.h"
 #include "host/db/BlockTransform.h"
 #include "host/db/Circle.h"
 #include "host/db/Database.h"
 #include "host/db/Line.h"
-#include "host/db/LwPolyline.h"
+#include "host/db/PolylineSegments.h"
 #include "host/db/PointEntity.h"
 #include "host/db/Text.h"
 #include "host/db/TextPlacement.h"
@@ -28,19 +27,15 @@ constexpr Box2 default_limits { { 0, 0 }, { 420, 297 } };
 Box2 polyline_extents(LwPolyline const& polyline)
 {
     Box2 box;
-    auto const& vertices = polyline.vertices;
-    std::size_t const segments = polyline.closed ? vertices.size() : (vertices.empty() ? 0 : vertices.size() - 1);
     double half_width = polyline.constant_width / 2;
-    for (auto const& vertex : vertices) {
+    for (auto const& vertex : polyline.vertices) {
         box.add(vertex.point);
         half_width = std::max({ half_width, vertex.start_width / 2, vertex.end_width / 2 });
     }
-    for (std::size_t i = 0; i < segments; ++i) {
-        LwVertex const& from = vertices[i];
-        base::Point2 const to = vertices[(i + 1) % vertices.size()].point;
-        if (from.bulge != 0 && from.point != to)
-            box.add(arc_bounds(arc_from_bulge(from.point, to, from.bulge)));
-    }
+    for_each_segment(polyline, [&](PolylineSegment const& segment) {
+        if (segment.is_arc())
+            box.add(arc_bounds(segment.arc()));
+    });
     if (half_width > 0 && !box.is_empty()) {
         box.add(base::Point2 { box.min.x - half_width, box.min.y - half_width });
         box.add(base::Point2 { box.max.x + half_width, box.max.y + half_width });

@@ -2,14 +2,13 @@
 #include "host/editor/EntityFinder.h"
 
 #include "host/db/Arc.h"
-#include "host/db/ArcGeometry.h"
 #include "host/db/BlockReference.h"
 #include "host/db/BlockTransform.h"
 #include "host/db/Circle.h"
 #include "host/db/Extents.h"
 #include "host/db/LayerRecord.h"
 #include "host/db/Line.h"
-#include "host/db/LwPolyline.h"
+#include "host/db/PolylineSegments.h"
 #include "host/editor/SelectionArea.h"
 
 #include <algorithm>
@@ -43,16 +42,10 @@ double distance_to_arc(Point2 p, db::CircularArc const& arc)
 
 double distance_to_polyline(Point2 p, db::LwPolyline const& polyline)
 {
-    auto const& vertices = polyline.vertices;
-    double nearest = vertices.empty() ? INFINITY : p.distance_to(vertices.front().point);
-    size_t const segments = polyline.closed ? vertices.size() : (vertices.empty() ? 0 : vertices.size() - 1);
-    for (size_t i = 0; i < segments; ++i) {
-        auto const& from = vertices[i];
-        auto const to = vertices[(i + 1) % vertices.size()].point;
-        bool const straight = from.bulge == 0 || from.point == to;
-        double const d = straight ? distance_to_segment(p, from.point, to) : distance_to_arc(p, db::arc_from_bulge(from.point, to, from.bulge));
-        nearest = std::min(nearest, d);
-    }
+    double nearest = polyline.vertices.empty() ? INFINITY : p.distance_to(polyline.vertices.front().point);
+    db::for_each_segment(polyline, [&](db::PolylineSegment const& segment) {
+        nearest = std::min(nearest, segment.is_arc() ? distance_to_arc(p, segment.arc()) : distance_to_segment(p, segment.from.point, segment.to));
+    });
     return nearest;
 }
 

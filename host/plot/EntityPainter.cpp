@@ -7,7 +7,7 @@
 #include "host/db/Circle.h"
 #include "host/db/Database.h"
 #include "host/db/Line.h"
-#include "host/db/LwPolyline.h"
+#include "host/db/PolylineSegments.h"
 #include "host/db/PointEntity.h"
 #include "host/db/Text.h"
 #include "host/db/TextStyleRecord.h"
@@ -34,14 +34,14 @@ double pen_width(double width, db::Affine2 const& to_pixels)
     return pixels >= 1 ? pixels : 0;
 }
 
-void add_segment(Canvas& canvas, db::Affine2 const& to_pixels, db::LwVertex const& from, base::Point2 to)
+void add_segment(Canvas& canvas, db::Affine2 const& to_pixels, db::PolylineSegment const& segment)
 {
-    if (from.bulge == 0 || from.point == to) {
-        canvas.line_to(to_pixels.apply(to));
+    if (!segment.is_arc()) {
+        canvas.line_to(to_pixels.apply(segment.to));
         return;
     }
-    db::CircularArc const arc = db::arc_from_bulge(from.point, to, from.bulge);
-    if (from.bulge > 0)
+    db::CircularArc const arc = segment.arc();
+    if (segment.from.bulge > 0)
         canvas.arc(to_pixels, arc.centre, arc.radius, arc.start_angle, arc.end_angle, Canvas::Turn::CounterClockwise);
     else
         canvas.arc(to_pixels, arc.centre, arc.radius, arc.end_angle, arc.start_angle, Canvas::Turn::Clockwise);
@@ -138,28 +138,26 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
 
 void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, Rgb rgb)
 {
-    auto const& vertices = polyline.vertices;
-    std::size_t const count = vertices.size();
-    std::size_t const segments = polyline.closed ? count : count - 1;
+    // Never empty: a polyline without vertices has no extents, so it is not painted.
+    db::LwVertex const& first = polyline.vertices.front();
+    double const first_width = segment_width(polyline, first);
     bool uniform = true;
-    for (std::size_t i = 1; i < segments; ++i)
-        uniform = uniform && segment_width(polyline, vertices[i]) == segment_width(polyline, vertices[0]);
+    db::for_each_segment(polyline, [&](db::PolylineSegment const& segment) { uniform = uniform && segment_width(polyline, segment.from) == first_width; });
 
     if (uniform) {
         // One figure, so that wide corners are mitred.
-        m_canvas.use_pen({ rgb, pen_width(segment_width(polyline, vertices[0]), to_pixels) });
-        m_canvas.move_to(to_pixels.apply(vertices[0].point));
-        for (std::size_t i = 0; i < segments; ++i)
-            add_segment(m_canvas, to_pixels, vertices[i], vertices[(i + 1) % count].point);
+        m_canvas.use_pen({ rgb, pen_width(first_width, to_pixels) });
+        m_canvas.move_to(to_pixels.apply(first.point));
+        db::for_each_segment(polyline, [&](db::PolylineSegment const& segment) { add_segment(m_canvas, to_pixels, segment); });
         if (polyline.closed)
             m_canvas.close_figure();
         return;
     }
-    for (std::size_t i = 0; i < segments; ++i) {
-        m_canvas.use_pen({ rgb, pen_width(segment_width(polyline, vertices[i]), to_pixels) });
-        m_canvas.move_to(to_pixels.apply(vertices[i].point));
-        add_segment(m_canvas, to_pixels, vertices[i], vertices[(i + 1) % count].point);
-    }
+    db::for_each_segment(polyline, [&](db::PolylineSegment const& segment) {
+        m_canvas.use_pen({ rgb, pen_width(segment_width(polyline, segment.from), to_pixels) });
+        m_canvas.move_to(to_pixels.apply(segment.from.point));
+        add_segment(m_canvas, to_pixels, segment);
+    });
 }
 
 }
