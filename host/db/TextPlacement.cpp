@@ -2,6 +2,7 @@
 #include "host/db/TextPlacement.h"
 
 #include "host/base/AsciiCase.h"
+#include "host/base/CodePage.h"
 #include "host/db/Text.h"
 
 #include <algorithm>
@@ -14,16 +15,6 @@ namespace {
 
 constexpr double narrow_advance = 0.6;
 
-void append_utf8(std::string& text, char32_t code_point)
-{
-    if (code_point < 0x80) {
-        text += static_cast<char>(code_point);
-        return;
-    }
-    // %%nnn reaches at most 999, so two bytes always serve.
-    text += static_cast<char>(0xC0 | (code_point >> 6));
-    text += static_cast<char>(0x80 | (code_point & 0x3F));
-}
 constexpr char32_t first_wide_code_point = 0x1100;
 
 double horizontal_offset(TextHorizontal alignment, double length)
@@ -94,7 +85,7 @@ std::string displayed_text(std::string_view contents)
         char const code = base::ascii_lower(contents[i + 2]);
         std::string_view const digits = contents.substr(i + 2, 3);
         if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            append_utf8(shown, static_cast<char32_t>(std::stoi(std::string(digits))));
+            base::append_utf8(shown, static_cast<char32_t>(std::stoi(std::string(digits))));
             i += 5;
             continue;
         }
