@@ -3,6 +3,7 @@
 
 #include "host/base/AsciiCase.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -382,6 +383,13 @@ std::string decode_unicode_escapes(std::string_view text)
     }
     out.append(text.substr(position));
     return out;
+}
+
+std::size_t utf8_character_length(std::string_view text, std::size_t at)
+{
+    auto const lead = static_cast<unsigned char>(text[at]);
+    std::size_t const length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
 }
 
 void append_utf8(std::string& out, char32_t code_point)

@@ -59,5 +59,8 @@ bool has_unicode_escape(std::string_view text);
 
 // Appends the UTF-8 bytes of a code point; code points outside Unicode or surrogates are VERIFY failures.
 void append_utf8(std::string& out, char32_t code_point);
+// The bytes of the UTF-8 character that starts at `at`, told by its lead byte and cut at the end
+// of text: how text is stepped through a character at a time. `at` must lie inside text.
+std::size_t utf8_character_length(std::string_view text, std::size_t at);
 
 }

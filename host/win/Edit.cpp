@@ -1,6 +1,7 @@
 // Edit controls: typing rules, change notifications and the classic sunken field.
 #include "host/win/Edit.h"
 
+#include "host/base/CodePage.h"
 #include "host/win/ClassicLook.h"
 #include "host/win/WindowSystem.h"
 
@@ -15,8 +16,7 @@ std::vector<std::string_view> characters(std::string_view text)
 {
     std::vector<std::string_view> result;
     for (std::size_t i = 0; i < text.size();) {
-        auto const lead = static_cast<unsigned char>(text[i]);
-        std::size_t const n = std::min<std::size_t>(lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4, text.size() - i);
+        std::size_t const n = base::utf8_character_length(text, i);
         result.push_back(text.substr(i, n));
         i += n;
     }

@@ -1,6 +1,7 @@
 // Text layout and painting: prefixes, alignment in the rectangle and the clipped cairo drawing.
 #include "host/win/TextPainter.h"
 
+#include "host/base/CodePage.h"
 #include "host/win/DeviceContext.h"
 
 #include <pango/pangocairo.h>
@@ -21,13 +22,6 @@ struct CairoDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
-std::size_t utf8_length_at(std::string_view text, std::size_t i)
-{
-    auto const lead = static_cast<unsigned char>(text[i]);
-    std::size_t const n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(n, text.size() - i);
-}
-
 }
 
 PrefixedText strip_prefixes(std::string_view text)
@@ -39,7 +33,7 @@ PrefixedText strip_prefixes(std::string_view text)
             if (text[i] != '&' && result.underlined == std::string::npos)
                 result.underlined = result.text.size();
         }
-        std::size_t const n = utf8_length_at(text, i);
+        std::size_t const n = base::utf8_character_length(text, i);
         result.text.append(text.substr(i, n));
         i += n - 1;
     }
@@ -58,7 +52,7 @@ int paint_text(Canvas& canvas, IntRect clip, IntRect rect, std::string_view text
     } else if (shown.underlined != std::string::npos) {
         PangoAttribute* underline = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
         underline->start_index = unsigned(shown.underlined);
-        underline->end_index = unsigned(shown.underlined + utf8_length_at(shown.text, shown.underlined));
+        underline->end_index = unsigned(shown.underlined + base::utf8_character_length(shown.text, shown.underlined));
         pango_attr_list_insert(attributes, underline);
     }
     pango_layout_set_attributes(layout.get(), attributes);
