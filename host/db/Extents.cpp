@@ -2,6 +2,7 @@
 #include "host/db/Extents.h"
 
 #include "host/base/AsciiCase.h"
+#include "host/base/NumberParsing.h"
 #include "host/db/Arc.h"
 #include "host/db/BlockReference.h"
 #include "host/db/BlockTransform.h"
@@ -14,7 +15,6 @@
 #include "host/db/TextPlacement.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace db {
@@ -53,15 +53,6 @@ Box2 text_extents(Text const& text)
     return box;
 }
 
-std::optional<double> parse_number(std::string const& text)
-{
-    double value = 0;
-    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc {} || end == text.data())
-        return std::nullopt;
-    return value;
-}
-
 // A point stored as an unmodelled header variable (groups 10 and 20).
 std::optional<base::Point2> header_point(Header const& header, std::string_view name)
 {
@@ -71,9 +62,9 @@ std::optional<base::Point2> header_point(Header const& header, std::string_view 
         std::optional<double> x, y;
         for (auto const& tag : variable.tags) {
             if (tag.code == 10)
-                x = parse_number(tag.value);
+                x = base::parse_real(tag.value);
             else if (tag.code == 20)
-                y = parse_number(tag.value);
+                y = base::parse_real(tag.value);
         }
         if (x && y)
             return base::Point2 { *x, *y };
