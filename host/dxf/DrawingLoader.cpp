@@ -1,6 +1,7 @@
 // The section structure of a DXF file, and the value and common-part handling every section shares.
 #include "host/dxf/DrawingLoader.h"
 
+#include "host/base/Blanks.h"
 #include "host/base/NumberParsing.h"
 #include "host/dxf/GroupCode.h"
 
@@ -29,15 +30,6 @@ constexpr int xdata_start_code = 1001;
 // handle index most of its growing, and a file of smaller records still grows it as needed. A file
 // of a few large records pays with an index of at most 20% of its size.
 constexpr std::size_t bytes_per_object_guess = 160;
-
-std::string_view trimmed(std::string_view value)
-{
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
-        value.remove_prefix(1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
-        value.remove_suffix(1);
-    return value;
-}
 
 std::string describe(Tag const& tag) { return std::to_string(tag.code) + " \"" + std::string(tag.text) + "\""; }
 
@@ -166,7 +158,7 @@ std::string DrawingLoader::text(Tag const& tag)
         return decoded;
     }
     if (type == ValueType::Binary || !m_reader.is_binary())
-        return std::string(trimmed(tag.text));
+        return std::string(base::without_outer_blanks(tag.text));
     char digits[32];
     auto const result = type == ValueType::Real ? std::to_chars(digits, digits + sizeof digits, tag.real)
                                                 : std::to_chars(digits, digits + sizeof digits, tag.integer);
@@ -183,7 +175,7 @@ base::ErrorOr<int> DrawingLoader::integer(Tag const& tag)
 
 base::ErrorOr<db::Handle> DrawingLoader::handle(Tag const& tag)
 {
-    if (auto handle = db::Handle::from_hex(trimmed(tag.text)))
+    if (auto handle = db::Handle::from_hex(base::without_outer_blanks(tag.text)))
         return *handle;
     return m_reader.error_at(tag, "the value of group code " + std::to_string(tag.code) + " is not a handle: \"" + std::string(tag.text) + "\"");
 }
@@ -295,7 +287,7 @@ db::Database& DrawingLoader::database_for_new_objects()
             break;
         if (tag.code != 5 && tag.code != 105)
             continue;
-        if (auto file_handle = db::Handle::from_hex(trimmed(tag.text)))
+        if (auto file_handle = db::Handle::from_hex(base::without_outer_blanks(tag.text)))
             m_database->raise_handle_seed(db::Handle { file_handle->value + 1 });
     }
     return *m_database;

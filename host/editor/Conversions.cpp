@@ -1,6 +1,8 @@
 // Decimal formatting with the host's rounding, distance parsing and two-point angles.
 #include "host/editor/Conversions.h"
 
+#include "host/base/Blanks.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -173,9 +175,7 @@ std::optional<double> to_unsigned_distance(std::string_view text)
 
 base::ErrorOr<double> parse_distance(std::string_view text)
 {
-    std::string_view trimmed = text;
-    size_t const first = trimmed.find_first_not_of(" \t");
-    trimmed = first == std::string_view::npos ? std::string_view() : trimmed.substr(first, trimmed.find_last_not_of(" \t") - first + 1);
+    std::string_view trimmed = base::without_outer_blanks(text);
     double sign = 1;
     if (!trimmed.empty() && (trimmed.front() == '+' || trimmed.front() == '-')) {
         sign = trimmed.front() == '-' ? -1 : 1;

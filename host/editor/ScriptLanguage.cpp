@@ -2,6 +2,7 @@
 #include "host/editor/ScriptLanguage.h"
 
 #include "host/base/AsciiCase.h"
+#include "host/base/Blanks.h"
 #include "host/editor/PointText.h"
 
 #include <charconv>
@@ -15,28 +16,20 @@ using base::ErrorOr;
 
 constexpr std::string_view blanks = " \t";
 
-std::string_view trimmed(std::string_view text)
-{
-    size_t const first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // Splits off the first blank-separated word; the rest keeps its inner blanks, trimmed.
 std::pair<std::string_view, std::string_view> first_word(std::string_view text)
 {
-    text = trimmed(text);
+    text = base::without_outer_blanks(text);
     size_t const end = text.find_first_of(blanks);
     if (end == std::string_view::npos)
         return { text, {} };
-    return { text.substr(0, end), trimmed(text.substr(end)) };
+    return { text.substr(0, end), base::without_outer_blanks(text.substr(end)) };
 }
 
 // Text arguments lose their outer blanks; double quotes around them keep blanks inside.
 std::string text_argument(std::string_view text)
 {
-    text = trimmed(text);
+    text = base::without_outer_blanks(text);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
         text = text.substr(1, text.size() - 2);
     return std::string(text);
@@ -109,7 +102,7 @@ ErrorOr<SelectionSpec> selection(std::string_view arguments)
             return Error::from_string("'@select layer' needs a layer name");
         return spec;
     }
-    for (auto words = trimmed(arguments); !words.empty();) {
+    for (auto words = base::without_outer_blanks(arguments); !words.empty();) {
         auto const [word, remaining] = first_word(words);
         spec.handles.push_back(TRY(handle(word)));
         words = remaining;
@@ -214,7 +207,7 @@ ErrorOr<Answer> action_line(std::string_view line)
 ErrorOr<std::optional<Answer>> parse_script_line(std::string_view line)
 {
     line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
-    auto const content = trimmed(line);
+    auto const content = base::without_outer_blanks(line);
     if (content.starts_with('#'))
         return std::optional<Answer> {};
     if (line.size() >= 2 && line[0] == '@' && ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z')))
