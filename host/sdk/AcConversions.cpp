@@ -4,6 +4,7 @@
 #include "host/editor/Conversions.h"
 #include "host/editor/EditorInput.h"
 #include "host/editor/SysVars.h"
+#include "host/sdk/AdsPoint.h"
 #include "host/sdk/EditorServices.h"
 
 #include <cstring>
@@ -57,5 +58,5 @@ int acdbDisToF(char const* text, int unit, ads_real* result)
 
 ads_real acutAngle(ads_point const from, ads_point const to)
 {
-    return editor::angle_between({ from[0], from[1], from[2] }, { to[0], to[1], to[2] });
+    return editor::angle_between(sdk::pointOf(from), sdk::pointOf(to));
 }

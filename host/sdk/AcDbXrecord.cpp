@@ -2,6 +2,7 @@
 #include "host/sdk/AcDbXrecord.h"
 
 #include "host/sdk/AdsName.h"
+#include "host/sdk/AdsPoint.h"
 #include "host/sdk/Internals.h"
 
 #include "host/db/Xrecord.h"
@@ -32,7 +33,7 @@ base::ErrorOr<db::TypedValue> toValue(resbuf const& node, db::Handle objectHandl
     case ResbufKind::Real:
         return db::TypedValue::real(code, value.rreal);
     case ResbufKind::Point:
-        return db::TypedValue::point(code, { value.rpoint[0], value.rpoint[1], value.rpoint[2] });
+        return db::TypedValue::point(code, sdk::pointOf(value.rpoint));
     case ResbufKind::Name:
         return db::TypedValue::handle(code, objectHandle);
     case ResbufKind::None:
@@ -66,13 +67,9 @@ ResbufChain toChain(db::TypedValues const& values, AcDbDatabase const& database)
         case db::ValueKind::Real:
             node.resval.rreal = value.as_real();
             break;
-        case db::ValueKind::Point: {
-            base::Point3 const point = value.as_point();
-            node.resval.rpoint[0] = point.x;
-            node.resval.rpoint[1] = point.y;
-            node.resval.rpoint[2] = point.z;
+        case db::ValueKind::Point:
+            sdk::copyPoint(value.as_point(), node.resval.rpoint);
             break;
-        }
         case db::ValueKind::Int16:
         case db::ValueKind::Int32:
         case db::ValueKind::Int64:

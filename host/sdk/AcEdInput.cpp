@@ -3,6 +3,7 @@
 
 #include "host/editor/CommandLine.h"
 #include "host/editor/EditorInput.h"
+#include "host/sdk/AdsPoint.h"
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/InputStatusCode.h"
 
@@ -23,8 +24,6 @@ void copy_text(std::string const& text, char* result, std::size_t size)
     std::memcpy(result, text.data(), length);
     result[length] = '\0';
 }
-
-base::Point3 point_of(ads_point const point) { return { point[0], point[1], point[2] }; }
 
 }
 
@@ -61,13 +60,10 @@ int acedGetPoint(ads_point const basePoint, char const* prompt, ads_point result
         return RTERROR;
     std::optional<base::Point3> base;
     if (basePoint)
-        base = point_of(basePoint);
+        base = sdk::pointOf(basePoint);
     auto const input = services->input().get_point(prompt ? prompt : "", base);
-    if (input.status == editor::InputStatus::Normal) {
-        result[0] = input.value.x;
-        result[1] = input.value.y;
-        result[2] = input.value.z;
-    }
+    if (input.status == editor::InputStatus::Normal)
+        sdk::copyPoint(input.value, result);
     services->last_keyword = input.keyword;
     return sdk::input_status_code(input.status);
 }

@@ -6,6 +6,7 @@
 #include "host/sdk/AdsName.h"
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/InputStatusCode.h"
+#include "host/sdk/AdsPoint.h"
 #include "host/sdk/Internals.h"
 #include "host/sdk/Resbuf.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 constexpr char const* select_prompt = "\n选择对象: ";
 constexpr int layer_group = 8;
-
-void copy_point(base::Point3 const& from, ads_point to)
-{
-    to[0] = from.x;
-    to[1] = from.y;
-    to[2] = from.z;
-}
 
 // The ads name of an entity of the working database.
 bool name_entity(db::Handle handle, ads_name name)
@@ -103,10 +97,10 @@ int acedGetCorner(ads_point const basePoint, char const* prompt, ads_point resul
     auto* services = sdk::EditorServices::running();
     if (!services || !basePoint || !result)
         return RTERROR;
-    auto const input = services->input().get_corner(prompt ? prompt : "", { basePoint[0], basePoint[1], basePoint[2] });
+    auto const input = services->input().get_corner(prompt ? prompt : "", sdk::pointOf(basePoint));
     services->last_keyword = input.keyword;
     if (input.status == editor::InputStatus::Normal)
-        copy_point(input.value, result);
+        sdk::copyPoint(input.value, result);
     return sdk::input_status_code(input.status);
 }
 
@@ -121,7 +115,7 @@ int acedEntSel(char const* prompt, ads_name entity, ads_point point)
         return sdk::input_status_code(input.status);
     if (!name_entity(input.value.entity, entity))
         return RTERROR;
-    copy_point(input.value.point, point);
+    sdk::copyPoint(input.value.point, point);
     return RTNORM;
 }
 

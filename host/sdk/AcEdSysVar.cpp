@@ -3,6 +3,7 @@
 
 #include "host/editor/EditorInput.h"
 #include "host/editor/SysVars.h"
+#include "host/sdk/AdsPoint.h"
 #include "host/sdk/EditorServices.h"
 
 #include <limits>
@@ -32,9 +33,7 @@ void fill(resbuf& node, editor::SysVarValue const& value)
                 node.resval.rstring = v;
             } else {
                 node.restype = RT3DPOINT;
-                node.resval.rpoint[0] = v.x;
-                node.resval.rpoint[1] = v.y;
-                node.resval.rpoint[2] = v.z;
+                sdk::copyPoint(v, node.resval.rpoint);
             }
         },
         value);
@@ -56,7 +55,7 @@ std::optional<editor::SysVarValue> value_of(resbuf const& node)
     case RTPOINT:
         return editor::SysVarValue { base::Point3 { node.resval.rpoint[0], node.resval.rpoint[1], 0 } };
     case RT3DPOINT:
-        return editor::SysVarValue { base::Point3 { node.resval.rpoint[0], node.resval.rpoint[1], node.resval.rpoint[2] } };
+        return editor::SysVarValue { sdk::pointOf(node.resval.rpoint) };
     default:
         return std::nullopt;
     }
