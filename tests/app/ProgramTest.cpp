@@ -2,6 +2,7 @@
 #include "tests/app/RunProgram.h"
 #include "tests/host/base/TemporaryFolder.h"
 #include "tests/tools/DxfChecks.h"
+#include "tests/tools/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -106,9 +107,7 @@ TEST_F(ProgramTest, ScriptDrivesAModuleThroughTheRealLoader)
 
 TEST_F(ProgramTest, SelectionsAndThePickFirstSetReachTheModule)
 {
-    char const* source = std::getenv("TESSORA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "the tests run with TESSORA_SOURCE_DIR set";
-    std::filesystem::copy_file(std::string(source) + "/tests/fixtures/dxf/release-AC1015.dxf", file("drawing.dxf"));
+    std::filesystem::copy_file(test_tools::source_path("tests/fixtures/dxf/release-AC1015.dxf"), file("drawing.dxf"));
     std::string const commands = std::string(load_test_modules)
         + "tselect\n@select all\n"
         + "@preselect all\ntpickfirst\n"
@@ -212,7 +211,7 @@ TEST_F(ProgramTest, MissingDefaultModulesAreWarningsAndTheInstallationFolderIsRe
 
 TEST_F(ProgramTest, ConvertedDrawingKeepsItsClassRecordsAndANewDrawingNeedsNothingAdded)
 {
-    std::string const source = std::string(std::getenv("TESSORA_SOURCE_DIR")) + "/tests/fixtures/dxf/release-AC1015.dxf";
+    std::string const source = test_tools::source_path("tests/fixtures/dxf/release-AC1015.dxf");
     auto const converted = run({ "--no-helper", source, "-s", script("empty.scr", ""), "-o", file("converted.dxf") });
     ASSERT_EQ(converted.status, 0) << converted.err;
     // The record name is the value of the group 1 that follows each "0 CLASS".

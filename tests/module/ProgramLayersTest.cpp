@@ -5,6 +5,7 @@
 #include "tests/app/RunProgram.h"
 #include "tests/host/base/TemporaryFolder.h"
 #include "tests/tools/DxfChecks.h"
+#include "tests/tools/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,8 @@ namespace {
 // 绿化 (a circle at 80,55) and 标注 (a text).
 std::string site_drawing(TemporaryFolder const& folder)
 {
-    char const* source = std::getenv("TESSORA_SOURCE_DIR");
-    EXPECT_NE(source, nullptr) << "the tests run with TESSORA_SOURCE_DIR set";
     std::string const copy = folder.file("site.dxf");
-    std::filesystem::copy_file(std::string(source ? source : "") + "/tests/module/fixtures/site-layers.dxf", copy);
+    std::filesystem::copy_file(test_tools::source_path("tests/module/fixtures/site-layers.dxf"), copy);
     return copy;
 }
 

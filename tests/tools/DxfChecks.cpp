@@ -1,26 +1,16 @@
 // Runs the check scripts with the system's Python, where Debian's ezdxf is installed.
 #include "tests/tools/DxfChecks.h"
 
+#include "tests/tools/TestPaths.h"
+
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <sys/wait.h>
 
 namespace test_tools {
 
 namespace {
-
-// CTest sets the folders; a test run by hand without them would look for the scripts and write
-// its files relative to wherever it was started.
-std::string environment(char const* name)
-{
-    char const* value = std::getenv(name);
-    if (!value || !*value)
-        throw std::runtime_error(std::string(name) + " is not set: run the tests through ctest");
-    return value;
-}
 
 // Single quotes keep every byte of a path as it is, except a single quote itself.
 std::string quoted(std::string const& text)
@@ -33,7 +23,7 @@ std::string quoted(std::string const& text)
 
 CheckResult run_script(std::string const& script, std::string const& arguments)
 {
-    std::string const command = "/usr/bin/python3 " + quoted(environment("TESSORA_SOURCE_DIR") + "/tests/tools/" + script) + " " + arguments + " 2>&1";
+    std::string const command = "/usr/bin/python3 " + quoted(source_path("tests/tools/" + script)) + " " + arguments + " 2>&1";
     CheckResult result;
     FILE* const pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
@@ -65,7 +55,7 @@ CheckResult dxf_compare(std::string const& before_path, std::string const& after
 
 std::string test_output_folder(std::string const& name)
 {
-    auto const folder = std::filesystem::path(environment("TESSORA_BINARY_DIR")) / "test-output" / name;
+    auto const folder = std::filesystem::path(binary_path("test-output")) / name;
     std::filesystem::create_directories(folder);
     return folder.string();
 }

@@ -14,6 +14,7 @@
 #include "host/db/OpaqueObject.h"
 #include "host/db/Text.h"
 #include "host/db/Xrecord.h"
+#include "tests/tools/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ namespace {
 
 std::string fixture(std::string_view name)
 {
-    char const* source = std::getenv("TESSORA_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/tests/fixtures/dxf/" + std::string(name);
+    return test_tools::source_path("tests/fixtures/dxf/" + std::string(name));
 }
 
 LoadResult load_fixture(std::string_view name)

@@ -6,6 +6,7 @@
 #include "host/db/Xrecord.h"
 #include "tests/host/db/DrawingBuilder.h"
 #include "tests/tools/DxfChecks.h"
+#include "tests/tools/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-std::string fixture(std::string const& name) { return std::string(std::getenv("TESSORA_SOURCE_DIR")) + "/tests/fixtures/dxf/" + name; }
+std::string fixture(std::string const& name) { return test_tools::source_path("tests/fixtures/dxf/" + name); }
 
 std::string read_file(std::string const& path)
 {

@@ -11,6 +11,7 @@
 #include "host/db/Text.h"
 #include "host/db/TextStyleRecord.h"
 #include "host/plot/Plot.h"
+#include "tests/tools/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +130,6 @@ TEST(SitePlanPicture, MatchesTheUserGuidePicture)
     draw_site_plan(sketch);
     std::string const path = output_path("site-plan.png");
     ASSERT_FALSE(plot_to_png(sketch.database(), path, { { 1600, std::nullopt }, std::nullopt }).is_error());
-    char const* source = std::getenv("TESSORA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    EXPECT_TRUE(matches_reference(path, std::string(source) + "/docs/pictures/site-plan.png"))
+    EXPECT_TRUE(matches_reference(path, test_tools::source_path("docs/pictures/site-plan.png")))
         << "see site-plan.out.png and site-plan.diff.png beside the reference";
 }

@@ -15,6 +15,7 @@
 #include "host/win/Png.h"
 #include "host/win/Static.h"
 #include "host/win/WindowPicture.h"
+#include "tests/tools/TestPaths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -231,7 +232,7 @@ TEST_F(DialogRun, PictureHasTheControlsWhereTheTemplatePutsThem)
 
     // A reader's picture of what the host draws, refreshed on request.
     if (std::getenv("TESSORA_UPDATE_PICTURES")) {
-        std::string const folder = std::string(std::getenv("TESSORA_SOURCE_DIR")) + "/docs/pictures";
+        std::string const folder = test_tools::source_path("docs/pictures");
         std::filesystem::create_directories(folder);
         ASSERT_FALSE(write_png(canvas, folder + "/test-dialog.png").is_error());
     }
@@ -273,7 +274,7 @@ TEST(MessageBox, AnswersAreCheckedAgainstTheButtonsAndWrittenToTheTranscript)
         ASSERT_TRUE(picture.has_value());
         EXPECT_EQ(picture->pixel(3 + 11 + 4, 21 + 11 + 16), (Color { 255, 255, 0 }));
         if (c.type == message_box::yes_no && std::getenv("TESSORA_UPDATE_PICTURES")) {
-            ASSERT_FALSE(write_png(*picture, std::string(std::getenv("TESSORA_SOURCE_DIR")) + "/docs/pictures/message-box.png").is_error());
+            ASSERT_FALSE(write_png(*picture, test_tools::source_path("docs/pictures/message-box.png")).is_error());
         }
         EXPECT_TRUE(system->top_level_windows().empty());
     }
