@@ -10,6 +10,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace dxf {
 
 namespace {
@@ -17,33 +21,36 @@ namespace {
 // A group code is at most four digits with a sign and the padding writers put before it.
 constexpr std::size_t max_group_code_length = 64;
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::size_t no_line_end = std::string_view::npos;
 
-// Most lines are a few bytes long: eight bytes at a time find their end before a library call
-// would have started; longer lines go to memchr.
-char const* find_line_end(char const* text, std::size_t size)
+constexpr std::size_t block_size = 64;
+
+// Bit i is set when block[i] ends a line.
+std::uint64_t line_ends_of_full_block(char const* block)
 {
-    constexpr std::size_t short_line = 24;
-    std::size_t const head = std::min(size, short_line);
-    std::size_t i = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101ull;
-        for (; i + sizeof(std::uint64_t) <= head; i += sizeof(std::uint64_t)) {
-            std::uint64_t word;
-            std::memcpy(&word, text + i, sizeof word);
-            // A zero byte of word ^ "\n\n..." is a line end; the lowest one found is the first in memory.
-            std::uint64_t const line_ends = word ^ (ones * '\n');
-            std::uint64_t const found = (line_ends - ones) & ~line_ends & (ones * 0x80);
-            if (found)
-                return text + i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-        }
+    std::uint64_t line_ends = 0;
+#if defined(__SSE2__)
+    __m128i const newline = _mm_set1_epi8('\n');
+    for (std::size_t i = 0; i < block_size; i += 16) {
+        __m128i const bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(block + i));
+        auto const found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
+        line_ends |= std::uint64_t { found } << i;
     }
-    for (; i < head; ++i) {
-        if (text[i] == '\n')
-            return text + i;
-    }
-    if (size == head)
-        return nullptr;
-    return static_cast<char const*>(std::memchr(text + head, '\n', size - head));
+#else
+    for (std::size_t i = 0; i < block_size; ++i)
+        line_ends |= std::uint64_t { block[i] == '\n' } << i;
+#endif
+    return line_ends;
+}
+
+// The line ends of the block at start; the last block of the input may be short.
+std::uint64_t line_ends_of_block(std::string_view bytes, std::size_t start)
+{
+    if (bytes.size() - start >= block_size)
+        return line_ends_of_full_block(bytes.data() + start);
+    char padded[block_size] {};
+    std::memcpy(padded, bytes.data() + start, bytes.size() - start);
+    return line_ends_of_full_block(padded);
 }
 
 std::size_t max_value_length_for(int code)
@@ -51,14 +58,46 @@ std::size_t max_value_length_for(int code)
     return code == 1 || code == 3 || code == 1000 ? AsciiTagReader::max_long_text_length : AsciiTagReader::max_value_length;
 }
 
+// A group code as writers lay it out (right-aligned digits); -1 for any other form, which the
+// general number parser reads. The largest group code has four digits.
+int plain_group_code(std::string_view text)
+{
+    // Most writers right-align codes in three columns: "  0", " 10", "330".
+    if (text.size() == 3) {
+        unsigned const hundreds = static_cast<unsigned char>(text[0]) - '0';
+        unsigned const tens = static_cast<unsigned char>(text[1]) - '0';
+        unsigned const units = static_cast<unsigned char>(text[2]) - '0';
+        if (units < 10 && tens < 10 && hundreds < 10)
+            return static_cast<int>(hundreds * 100 + tens * 10 + units);
+        if (units < 10 && tens < 10 && text[0] == ' ')
+            return static_cast<int>(tens * 10 + units);
+        if (units < 10 && text[1] == ' ' && text[0] == ' ')
+            return static_cast<int>(units);
+    }
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i == text.size() || text.size() - i > 4)
+        return -1;
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 }
 
 AsciiTagReader::AsciiTagReader(std::string_view bytes, std::string_view file)
-    : m_rest(bytes)
+    : m_bytes(bytes)
     , m_file(file)
 {
-    if (m_rest.starts_with(utf8_byte_order_mark))
-        m_rest.remove_prefix(utf8_byte_order_mark.size());
+    if (m_bytes.starts_with(utf8_byte_order_mark))
+        m_position = utf8_byte_order_mark.size();
+    if (!m_bytes.empty())
+        m_block_line_ends = line_ends_of_block(m_bytes, 0);
 }
 
 base::Error AsciiTagReader::error(std::uint64_t line, std::string_view message) const
@@ -66,50 +105,48 @@ base::Error AsciiTagReader::error(std::uint64_t line, std::string_view message) 
     return read_error(m_file, PositionKind::Line, line, message);
 }
 
-int AsciiTagReader::take_plain_group_code()
+std::size_t AsciiTagReader::take_distant_line_end(std::size_t max_length)
 {
-    // Wide enough for the four digits of the largest group code and the padding before shorter ones.
-    constexpr std::size_t plain_length = 8;
-    std::size_t const limit = std::min(m_rest.size(), plain_length);
-    std::size_t i = 0;
-    while (i < limit && m_rest[i] == ' ')
-        ++i;
-    std::size_t const digits_start = i;
-    int value = 0;
-    while (i < limit && m_rest[i] >= '0' && m_rest[i] <= '9')
-        value = value * 10 + (m_rest[i++] - '0');
-    bool const has_digits = i > digits_start;
-    if (i < limit && m_rest[i] == '\r')
-        ++i;
-    if (!has_digits || i >= limit || m_rest[i] != '\n')
-        return -1;
-    m_rest.remove_prefix(i + 1);
-    ++m_line;
-    return value;
+    // One byte more than allowed for the "\r" of a CR LF line end.
+    std::size_t const limit = std::min(m_bytes.size(), m_position + max_length + 2);
+    while (m_block_line_ends == 0) {
+        m_block_start += block_size;
+        if (m_block_start >= limit)
+            return limit == m_bytes.size() ? m_bytes.size() : no_line_end;
+        m_block_line_ends = line_ends_of_block(m_bytes, m_block_start);
+    }
+    std::size_t const line_end = m_block_start + static_cast<std::size_t>(std::countr_zero(m_block_line_ends));
+    if (line_end >= limit)
+        return limit == m_bytes.size() ? m_bytes.size() : no_line_end;
+    m_block_line_ends &= m_block_line_ends - 1;
+    return line_end;
 }
 
-std::string_view AsciiTagReader::take_line(std::size_t max_length)
+inline std::size_t AsciiTagReader::take_line_end(std::size_t max_length)
+{
+    // Lines are taken in order, so the lowest line end left is the next one. One in the current
+    // block lies within every limit, which is longer than a block.
+    static_assert(block_size <= max_group_code_length);
+    if (m_block_line_ends != 0) [[likely]] {
+        std::size_t const line_end = m_block_start + static_cast<std::size_t>(std::countr_zero(m_block_line_ends));
+        m_block_line_ends &= m_block_line_ends - 1;
+        return line_end;
+    }
+    return take_distant_line_end(max_length);
+}
+
+inline std::string_view AsciiTagReader::take_line(std::size_t max_length)
 {
     ++m_line;
-    // One byte more than allowed for the "\r" of a CR LF line end.
-    std::size_t const scan = std::min(m_rest.size(), max_length + 2);
-    auto const* end = find_line_end(m_rest.data(), scan);
-    std::size_t length;
-    std::size_t consumed;
-    if (end) {
-        length = static_cast<std::size_t>(end - m_rest.data());
-        consumed = length + 1;
-    } else if (scan == m_rest.size()) {
-        length = consumed = m_rest.size();
-    } else {
+    std::size_t const line_end = take_line_end(max_length);
+    if (line_end == no_line_end)
         return {};
-    }
-    std::string_view text = m_rest.substr(0, length);
+    std::string_view text = m_bytes.substr(m_position, line_end - m_position);
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
     if (text.size() > max_length)
         return {};
-    m_rest.remove_prefix(consumed);
+    m_position = line_end < m_bytes.size() ? line_end + 1 : line_end;
     return text;
 }
 
@@ -120,12 +157,12 @@ base::Error AsciiTagReader::too_long(std::string_view what, std::size_t max_leng
 
 base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
 {
-    while (!m_rest.empty()) {
-        std::int64_t code = take_plain_group_code();
+    while (m_position < m_bytes.size()) {
+        std::string_view const code_text = take_line(max_group_code_length);
+        if (!code_text.data())
+            return too_long("the group code", max_group_code_length);
+        std::int64_t code = plain_group_code(code_text);
         if (code < 0) {
-            std::string_view const code_text = take_line(max_group_code_length);
-            if (!code_text.data())
-                return too_long("the group code", max_group_code_length);
             auto const parsed = base::parse_integer(code_text);
             if (!parsed)
                 return error(m_line, "expected a group code, found \"" + std::string(code_text) + "\"");
@@ -134,7 +171,7 @@ base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
         std::uint64_t const code_line = m_line;
         if (code < min_group_code || code > max_group_code)
             return error(code_line, "group code " + std::to_string(code) + " is outside 0 to " + std::to_string(max_group_code));
-        if (m_rest.empty())
+        if (m_position == m_bytes.size())
             return error(code_line, "the file ends after group code " + std::to_string(code) + ", without its value");
         int const group_code = static_cast<int>(code);
         std::size_t const max_length = max_value_length_for(group_code);

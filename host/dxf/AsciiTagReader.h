@@ -24,16 +24,23 @@ public:
     base::ErrorOr<bool> next(Tag& tag);
 
 private:
-    // A group code line as writers lay it out (right-aligned digits, then the line end), taken
-    // whole; -1, with nothing taken, for any other line (a plain group code has no sign).
-    int take_plain_group_code();
     // The next line without its line end; a null view when it is longer than max_length.
     // Only called with input left, so a taken line always points into it.
     std::string_view take_line(std::size_t max_length);
+    // The offset of the next line end, which it takes: the caller must then take its line. The end
+    // of the input when the last line has none; npos when the line is longer than max_length.
+    std::size_t take_line_end(std::size_t max_length);
+    // take_line_end for a line end beyond the current block.
+    [[gnu::noinline]] std::size_t take_distant_line_end(std::size_t max_length);
     base::Error too_long(std::string_view what, std::size_t max_length) const;
     base::Error error(std::uint64_t line, std::string_view message) const;
 
-    std::string_view m_rest;
+    std::string_view m_bytes;
+    std::size_t m_position { 0 };
+    // The line ends not yet taken in the block of bytes from m_block_start, a bit for each byte:
+    // a file's lines are a few bytes long, and one comparison of a whole block finds several.
+    std::size_t m_block_start { 0 };
+    std::uint64_t m_block_line_ends { 0 };
     std::string_view m_file;
     std::uint64_t m_line { 0 };
 };

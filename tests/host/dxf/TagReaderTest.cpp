@@ -44,8 +44,8 @@ TEST(TagReader, SplitsAsciiLinesOfEitherEndingAndSkipsComments)
 
 TEST(TagReader, SplitsLinesOfEveryLengthAndGroupCodesOfEveryLayout)
 {
-    // Lengths on both sides of the word steps and of the short-line scan.
-    for (std::size_t length = 0; length <= 40; ++length) {
+    // Lengths that put line ends on every byte of the 64-byte blocks the reader scans, and across them.
+    for (std::size_t length = 0; length <= 140; ++length) {
         for (std::string_view line_end : { "\n", "\r\n" }) {
             std::string const value(length, 'x');
             auto tags = read_all("  1" + std::string(line_end) + value + std::string(line_end) + "0" + std::string(line_end) + "EOF");
@@ -53,6 +53,16 @@ TEST(TagReader, SplitsLinesOfEveryLengthAndGroupCodesOfEveryLayout)
             std::vector<ReadTag> const expected { { 1, value, 1 }, { 0, "EOF", 3 } };
             EXPECT_EQ(tags.value(), expected) << length;
         }
+    }
+    // The longest value allowed, before either line end and as the last line without one; a byte more is too long.
+    for (std::string_view line_end : { "\n", "\r\n", "" }) {
+        std::string const longest(AsciiTagReader::max_value_length, 'v');
+        auto tags = read_all("0\n" + longest + std::string(line_end));
+        ASSERT_FALSE(tags.is_error()) << tags.error().message();
+        EXPECT_EQ(tags.value().at(0).text, longest);
+        auto longer = read_all("0\n" + longest + "v" + std::string(line_end));
+        ASSERT_TRUE(longer.is_error());
+        EXPECT_EQ(longer.error().message(), "plan.dxf, line 2: the value is longer than 65536 bytes");
     }
     for (std::string_view layout : { "10\n", "  10\n", " 10\r\n", "0010\n", "10 \n", "\t10\r\n", "  10\t\n" }) {
         auto tags = read_all(std::string(layout) + "2.5\n");
