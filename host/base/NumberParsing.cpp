@@ -32,29 +32,27 @@ std::optional<double> simple_decimal(std::string_view text)
     static constexpr double powers_of_ten[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
     constexpr std::uint64_t max_exact_mantissa = std::uint64_t { 1 } << 53;
-    // 10^19 - 1 fits 64 bits: more digits than this are left to from_chars before they could overflow.
+    // 10^19 - 1 fits 64 bits: a mantissa of more digits has wrapped, and from_chars reads it.
     constexpr std::size_t max_digits = 19;
-    std::size_t i = 0;
-    bool const negative = !text.empty() && text[0] == '-';
-    i += negative ? 1 : 0;
+    char const* next = text.data();
+    char const* const end = next + text.size();
+    bool const negative = next != end && *next == '-';
+    next += negative ? 1 : 0;
     std::uint64_t mantissa = 0;
-    std::size_t digits = 0;
+    auto take_digits = [&] {
+        char const* const start = next;
+        for (; next != end && static_cast<unsigned>(*next - '0') < 10; ++next)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*next - '0');
+        return static_cast<std::size_t>(next - start);
+    };
+    std::size_t const integer_digits = take_digits();
     std::size_t fraction_digits = 0;
-    bool seen_point = false;
-    for (; i < text.size(); ++i) {
-        char const c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > max_digits)
-                return std::nullopt;
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-            fraction_digits += seen_point ? 1 : 0;
-        } else if (c == '.' && !seen_point) {
-            seen_point = true;
-        } else {
-            return std::nullopt;
-        }
+    if (next != end && *next == '.') {
+        ++next;
+        fraction_digits = take_digits();
     }
-    if (digits == 0 || mantissa > max_exact_mantissa || fraction_digits >= std::size(powers_of_ten))
+    std::size_t const digits = integer_digits + fraction_digits;
+    if (next != end || digits == 0 || digits > max_digits || mantissa > max_exact_mantissa)
         return std::nullopt;
     double const value = static_cast<double>(mantissa) / powers_of_ten[fraction_digits];
     return negative ? -value : value;
