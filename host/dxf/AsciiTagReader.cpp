@@ -4,6 +4,7 @@
 #include "host/base/NumberParsing.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/ReadError.h"
+#include "host/dxf/RecordTags.h"
 
 #include <algorithm>
 #include <bit>
@@ -155,7 +156,7 @@ base::Error AsciiTagReader::too_long(std::string_view what, std::size_t max_leng
     return error(m_line, std::string(what) + " is longer than " + std::to_string(max_length) + " bytes");
 }
 
-base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
+inline base::ErrorOr<bool> AsciiTagReader::read_tag(Tag& tag)
 {
     while (m_position < m_bytes.size()) {
         std::string_view const code_text = take_line(max_group_code_length);
@@ -186,6 +187,16 @@ base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
         return true;
     }
     return false;
+}
+
+base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
+{
+    return read_tag(tag);
+}
+
+base::ErrorOr<bool> AsciiTagReader::next_record(std::vector<Tag>& tags, Tag& next_head)
+{
+    return read_record_tags([this](Tag& tag) { return read_tag(tag); }, tags, next_head);
 }
 
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace dxf {
 
@@ -22,8 +23,12 @@ public:
 
     // The next tag, skipping comments; false at the end of the input.
     base::ErrorOr<bool> next(Tag& tag);
+    // A record's tags after its head, as read_record_tags reads them.
+    base::ErrorOr<bool> next_record(std::vector<Tag>& tags, Tag& next_head);
 
 private:
+    // next, inlined into next_record's loop.
+    [[gnu::always_inline]] base::ErrorOr<bool> read_tag(Tag& tag);
     // The next line without its line end; a null view when it is longer than max_length.
     // Only called with input left, so a taken line always points into it.
     std::string_view take_line(std::size_t max_length);

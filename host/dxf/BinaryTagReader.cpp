@@ -4,6 +4,7 @@
 #include "host/dxf/AsciiTagReader.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/ReadError.h"
+#include "host/dxf/RecordTags.h"
 
 #include <bit>
 #include <cstring>
@@ -118,6 +119,11 @@ base::ErrorOr<bool> BinaryTagReader::next(Tag& tag)
             return true;
     }
     return false;
+}
+
+base::ErrorOr<bool> BinaryTagReader::next_record(std::vector<Tag>& tags, Tag& next_head)
+{
+    return read_record_tags([this](Tag& tag) { return next(tag); }, tags, next_head);
 }
 
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dxf {
 
@@ -24,6 +25,8 @@ public:
 
     // The next tag, skipping comments; false at the end of the input.
     base::ErrorOr<bool> next(Tag& tag);
+    // A record's tags after its head, as read_record_tags reads them.
+    base::ErrorOr<bool> next_record(std::vector<Tag>& tags, Tag& next_head);
 
 private:
     base::ErrorOr<int> group_code();

@@ -70,22 +70,13 @@ base::ErrorOr<void> DrawingLoader::read_record(Record& record)
 {
     record.head = m_tag;
     record.tags.clear();
-    // The reader fills the record's own tags: copying each out of m_tag, just written, would stall
-    // on every tag.
-    while (true) {
-        Tag& tag = record.tags.emplace_back();
-        if (!TRY(m_reader.next(tag))) {
-            record.tags.pop_back();
-            m_at_end = true;
-            return {};
-        }
-        m_last_position = tag.position;
-        if (tag.code == 0) {
-            m_tag = tag;
-            record.tags.pop_back();
-            return {};
-        }
-    }
+    bool const has_next = TRY(m_reader.next_record(record.tags, m_tag));
+    if (has_next)
+        m_last_position = m_tag.position;
+    else if (!record.tags.empty())
+        m_last_position = record.tags.back().position;
+    m_at_end = !has_next;
+    return {};
 }
 
 base::ErrorOr<LoadResult> DrawingLoader::run()

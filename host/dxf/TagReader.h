@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace dxf {
 
@@ -32,6 +33,15 @@ public:
         if (auto* ascii = std::get_if<AsciiTagReader>(&m_reader))
             return ascii->next(tag);
         return std::get<BinaryTagReader>(m_reader).next(tag);
+    }
+
+    // Appends the tags after a record's head to tags, up to the next group 0, which goes to
+    // next_head; false when the input ends first.
+    base::ErrorOr<bool> next_record(std::vector<Tag>& tags, Tag& next_head)
+    {
+        if (auto* ascii = std::get_if<AsciiTagReader>(&m_reader))
+            return ascii->next_record(tags, next_head);
+        return std::get<BinaryTagReader>(m_reader).next_record(tags, next_head);
     }
 
     // The value of a number tag; an error naming the tag's place when the text is no number.
