@@ -54,6 +54,13 @@ std::uint64_t line_ends_of_block(std::string_view bytes, std::size_t start)
     return line_ends_of_full_block(padded);
 }
 
+std::string_view without_carriage_return(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
 std::size_t max_value_length_for(int code)
 {
     return code == 1 || code == 3 || code == 1000 ? AsciiTagReader::max_long_text_length : AsciiTagReader::max_value_length;
@@ -61,7 +68,7 @@ std::size_t max_value_length_for(int code)
 
 // A group code as writers lay it out (right-aligned digits); -1 for any other form, which the
 // general number parser reads. The largest group code has four digits.
-int plain_group_code(std::string_view text)
+inline int plain_group_code(std::string_view text)
 {
     // Most writers right-align codes in three columns: "  0", " 10", "330".
     if (text.size() == 3) {
@@ -142,9 +149,7 @@ inline std::string_view AsciiTagReader::take_line(std::size_t max_length)
     std::size_t const line_end = take_line_end(max_length);
     if (line_end == no_line_end)
         return {};
-    std::string_view text = m_bytes.substr(m_position, line_end - m_position);
-    if (!text.empty() && text.back() == '\r')
-        text.remove_suffix(1);
+    std::string_view const text = without_carriage_return(m_bytes.substr(m_position, line_end - m_position));
     if (text.size() > max_length)
         return {};
     m_position = line_end < m_bytes.size() ? line_end + 1 : line_end;
@@ -156,7 +161,37 @@ base::Error AsciiTagReader::too_long(std::string_view what, std::size_t max_leng
     return error(m_line, std::string(what) + " is longer than " + std::to_string(max_length) + " bytes");
 }
 
+inline bool AsciiTagReader::take_tag_in_block(Tag& tag)
+{
+    std::uint64_t const after_code_line = m_block_line_ends & (m_block_line_ends - 1);
+    if (after_code_line == 0)
+        return false;
+    char const* const block = m_bytes.data() + m_block_start;
+    std::size_t const start = m_position - m_block_start;
+    auto const code_line_end = static_cast<std::size_t>(std::countr_zero(m_block_line_ends));
+    auto const value_line_end = static_cast<std::size_t>(std::countr_zero(after_code_line));
+    int const code = plain_group_code(without_carriage_return({ block + start, code_line_end - start }));
+    if (code < min_group_code || code > max_group_code || code == comment_group_code)
+        return false;
+    // Both lines are shorter than a block, and so within every length limit.
+    static_assert(block_size <= max_group_code_length && block_size <= max_value_length);
+    tag.code = code;
+    tag.text = without_carriage_return({ block + code_line_end + 1, value_line_end - code_line_end - 1 });
+    tag.position = m_line + 1;
+    m_line += 2;
+    m_position = m_block_start + value_line_end + 1;
+    m_block_line_ends = after_code_line & (after_code_line - 1);
+    return true;
+}
+
 inline base::ErrorOr<bool> AsciiTagReader::read_tag(Tag& tag)
+{
+    if (take_tag_in_block(tag)) [[likely]]
+        return true;
+    return read_tag_across_blocks(tag);
+}
+
+base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
 {
     while (m_position < m_bytes.size()) {
         std::string_view const code_text = take_line(max_group_code_length);

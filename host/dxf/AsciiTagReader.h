@@ -29,6 +29,12 @@ public:
 private:
     // next, inlined into next_record's loop.
     [[gnu::always_inline]] base::ErrorOr<bool> read_tag(Tag& tag);
+    // Takes a tag whose two lines end in the current block, with a group code as writers lay it
+    // out: most tags of a file, read without the general path's checks. False, with nothing
+    // taken, for any other tag, which read_tag_across_blocks reads.
+    bool take_tag_in_block(Tag& tag);
+    // Every other tag, comments and malformed input included.
+    [[gnu::noinline]] base::ErrorOr<bool> read_tag_across_blocks(Tag& tag);
     // The next line without its line end; a null view when it is longer than max_length.
     // Only called with input left, so a taken line always points into it.
     std::string_view take_line(std::size_t max_length);
