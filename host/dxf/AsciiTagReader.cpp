@@ -163,9 +163,18 @@ base::Error AsciiTagReader::too_long(std::string_view what, std::size_t max_leng
 
 inline bool AsciiTagReader::take_tag_in_block(Tag& tag)
 {
-    std::uint64_t const after_code_line = m_block_line_ends & (m_block_line_ends - 1);
-    if (after_code_line == 0)
-        return false;
+    std::uint64_t after_code_line = m_block_line_ends & (m_block_line_ends - 1);
+    if (after_code_line == 0) {
+        // Fewer than two line ends are left in the block: the next block starts at the next line,
+        // where its tag starts, unless the input ends within it.
+        if (m_bytes.size() - m_position < block_size)
+            return false;
+        m_block_start = m_position;
+        m_block_line_ends = line_ends_of_full_block(m_bytes.data() + m_position);
+        after_code_line = m_block_line_ends & (m_block_line_ends - 1);
+        if (after_code_line == 0)
+            return false;
+    }
     char const* const block = m_bytes.data() + m_block_start;
     std::size_t const start = m_position - m_block_start;
     auto const code_line_end = static_cast<std::size_t>(std::countr_zero(m_block_line_ends));

@@ -50,6 +50,8 @@ private:
     std::size_t m_position { 0 };
     // The line ends not yet taken in the block of bytes from m_block_start, a bit for each byte:
     // a file's lines are a few bytes long, and one comparison of a whole block finds several.
+    // Blocks follow each other, or a new one starts at the next line when the last has too few
+    // line ends left for a tag.
     std::size_t m_block_start { 0 };
     std::uint64_t m_block_line_ends { 0 };
     std::string_view m_file;
