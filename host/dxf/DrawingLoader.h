@@ -103,7 +103,7 @@ private:
     db::SymbolTable& table(db::TableKind kind);
     db::BlockRecord& layout_block(bool paper);
 
-    bool is_r12() const { return m_version <= "AC1009"; }
+    bool is_r12() const { return m_is_r12; }
 
     // ---- The tag stream: m_tag is the current tag, m_at_end when the input is used up.
     base::ErrorOr<void> advance();
@@ -184,6 +184,8 @@ private:
     std::unique_ptr<db::Database> m_database;
     base::CodePage m_code_page;
     std::string m_version { "AC1009" };
+    // Asked for every INSERT: the version compared once, when the header gives it.
+    bool m_is_r12 { true };
     Tag m_tag;
     bool m_at_end { false };
     std::vector<Tag> m_body;

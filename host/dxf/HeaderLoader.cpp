@@ -7,6 +7,8 @@ namespace {
 
 constexpr int variable_name_code = 9;
 
+// The last release without handles, subclasses and block records (R12).
+constexpr std::string_view last_r12_release = "AC1009";
 // The release from which strings are UTF-8 whatever $DWGCODEPAGE says (R2007).
 constexpr std::string_view first_utf8_release = "AC1021";
 
@@ -51,6 +53,7 @@ base::ErrorOr<void> DrawingLoader::read_header()
         }
         return {};
     }));
+    m_is_r12 = m_version <= last_r12_release;
     if (m_version >= first_utf8_release)
         m_code_page = base::CodePage::utf8();
     else if (!code_page_name.empty())
