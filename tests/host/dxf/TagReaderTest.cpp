@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,42 @@ TEST(TagReader, SplitsLinesOfEveryLengthAndGroupCodesOfEveryLayout)
         ASSERT_EQ(tags.value().size(), 1u) << layout;
         EXPECT_EQ(tags.value()[0], (ReadTag { 10, "2.5", 1 })) << layout;
     }
+}
+
+TEST(TagReader, SplitsLongRunsOfTagsOfMixedLayoutsAsWritten)
+{
+    // Tags of every layout and length in one stream, so that line ends fall anywhere in the
+    // blocks the reader scans, and tags start and end across them.
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> code(0, 1071);
+    std::uniform_int_distribution<int> length(0, 150);
+    std::uniform_int_distribution<int> layout(0, 5);
+    std::string bytes;
+    std::vector<ReadTag> expected;
+    std::uint64_t line = 1;
+    for (int i = 0; i < 5000; ++i) {
+        int const group_code = layout(random) == 0 ? 999 : code(random);
+        std::string const digits = std::to_string(group_code);
+        std::string const line_end = layout(random) < 3 ? "\n" : "\r\n";
+        switch (layout(random)) {
+        case 0:
+            bytes += digits;
+            break;
+        case 1:
+            bytes += " \t" + digits + " ";
+            break;
+        default:
+            bytes += std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits;
+        }
+        std::string const value(static_cast<std::size_t>(length(random)), static_cast<char>('a' + i % 26));
+        bytes += line_end + value + line_end;
+        if (group_code != 999)
+            expected.push_back({ group_code, value, line });
+        line += 2;
+    }
+    auto tags = read_all(bytes);
+    ASSERT_FALSE(tags.is_error()) << tags.error().message();
+    EXPECT_EQ(tags.value(), expected);
 }
 
 TEST(TagReader, ParsesNumbersInTheCLocaleAndNamesTheLineOfABadOne)
