@@ -62,6 +62,9 @@ std::optional<double> simple_decimal(std::string_view text)
 
 std::optional<double> parse_real(std::string_view text)
 {
+    // Most values come without blanks or a plus sign, and need no trimming.
+    if (auto const simple = simple_decimal(text))
+        return simple;
     text = trimmed_number(text);
     if (auto const simple = simple_decimal(text))
         return simple;

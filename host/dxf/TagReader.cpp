@@ -28,18 +28,15 @@ base::Error TagReader::error_at(Tag const& tag, std::string_view message) const
     return read_error(m_file, is_binary() ? PositionKind::ByteOffset : PositionKind::Line, tag.position, message);
 }
 
-base::ErrorOr<double> TagReader::real(Tag const& tag) const
+base::ErrorOr<double> TagReader::real_of_other(Tag const& tag) const
 {
-    if (is_binary()) {
-        if (value_type(tag.code) == ValueType::Real)
-            return tag.real;
-        if (is_number(value_type(tag.code)))
-            return static_cast<double>(tag.integer);
-        return error_at(tag, "group code " + std::to_string(tag.code) + " holds no number");
-    }
-    if (auto value = base::parse_real(tag.text))
-        return *value;
-    return error_at(tag, "the value of group code " + std::to_string(tag.code) + " is not a number: \"" + std::string(tag.text) + "\"");
+    if (!is_binary())
+        return error_at(tag, "the value of group code " + std::to_string(tag.code) + " is not a number: \"" + std::string(tag.text) + "\"");
+    if (value_type(tag.code) == ValueType::Real)
+        return tag.real;
+    if (is_number(value_type(tag.code)))
+        return static_cast<double>(tag.integer);
+    return error_at(tag, "group code " + std::to_string(tag.code) + " holds no number");
 }
 
 base::ErrorOr<std::int64_t> TagReader::integer(Tag const& tag) const

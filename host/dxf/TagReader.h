@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/base/ErrorOr.h"
+#include "host/base/NumberParsing.h"
 #include "host/dxf/AsciiTagReader.h"
 #include "host/dxf/BinaryTagReader.h"
 #include "host/dxf/ReadError.h"
@@ -45,12 +46,23 @@ public:
     }
 
     // The value of a number tag; an error naming the tag's place when the text is no number.
-    base::ErrorOr<double> real(Tag const& tag) const;
+    base::ErrorOr<double> real(Tag const& tag) const
+    {
+        // Inline for the common case, a decimal of an ASCII file: reals are most of a drawing's tags.
+        if (!is_binary()) {
+            if (auto const value = base::parse_real(tag.text))
+                return *value;
+        }
+        return real_of_other(tag);
+    }
     base::ErrorOr<std::int64_t> integer(Tag const& tag) const;
 
     base::Error error_at(Tag const& tag, std::string_view message) const;
 
 private:
+    // real for a binary tag, or an error for an ASCII one that holds no number.
+    base::ErrorOr<double> real_of_other(Tag const& tag) const;
+
     std::string m_file;
     std::variant<AsciiTagReader, BinaryTagReader> m_reader;
 };
