@@ -4,12 +4,12 @@
 #include "host/base/Geometry.h"
 #include "host/db/BlockBoundary.h"
 #include "host/db/Entity.h"
+#include "host/db/EntityList.h"
 #include "host/db/LiveRange.h"
 #include "host/db/SymbolRecord.h"
 
 #include <cstddef>
 #include <span>
-#include <vector>
 
 namespace db {
 
@@ -60,7 +60,7 @@ public:
 private:
     friend class Database;
 
-    std::vector<Entity*> m_entities;
+    EntityList m_entities;
     base::Point3 m_origin {};
     BlockBoundary* m_begin { nullptr };
     BlockBoundary* m_end { nullptr };

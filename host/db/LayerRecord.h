@@ -2,10 +2,10 @@
 #pragma once
 
 #include "host/db/Entity.h"
+#include "host/db/EntityList.h"
 #include "host/db/SymbolRecord.h"
 
 #include <span>
-#include <vector>
 
 namespace db {
 
@@ -59,7 +59,7 @@ private:
     void attach(Entity& entity);
     void detach(Entity& entity);
 
-    std::vector<Entity*> m_entities;
+    EntityList m_entities;
     LinetypeRecord* m_linetype { nullptr };
     std::int16_t m_colour { 7 };
     std::int16_t m_lineweight { lineweight_default };

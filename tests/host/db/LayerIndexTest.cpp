@@ -76,6 +76,21 @@ TEST(LayerIndex, MovesAndErasesAllEntitiesOfALayer)
     EXPECT_FALSE(database->erase(c).is_error());
 }
 
+TEST(LayerIndex, ListsOfManyEntitiesKeepThemInOrderAsTheyGrow)
+{
+    testing::DrawingBuilder builder;
+    builder.layer("A");
+    for (int i = 0; i < 5000; ++i)
+        builder.line({ double(i), 0 }, { double(i), 1 });
+    auto database = builder.build();
+    std::span<Entity* const> const in_space = database->model_space().all_entities();
+    std::span<Entity* const> const on_a = database->layers().find("A")->entities();
+    ASSERT_EQ(in_space.size(), 5000u);
+    ASSERT_TRUE(std::ranges::equal(in_space, on_a));
+    for (std::size_t i = 0; i < in_space.size(); ++i)
+        ASSERT_EQ(static_cast<Line const*>(in_space[i])->start.x, double(i)) << i;
+}
+
 TEST(LayerIndex, CountsEntitiesInsideBlockDefinitions)
 {
     auto database = testing::DrawingBuilder {}.layer("Hidden").block("B").line({ 0, 0 }, { 1, 0 }).end_block().build();
