@@ -25,9 +25,10 @@ std::string_view trimmed_number(std::string_view text)
 // Decimals as drawings write them ("12.5", "-0.25", "137"): digits with at most one point, no
 // exponent. When the digits fit the 53 bits of a double's mantissa and the power of ten is exact
 // (10^22 is the largest), one correctly rounded division gives the value from_chars gives (Clinger's
-// fast path), at a fraction of its cost: reals are most of a drawing's tags. Null for any other
-// form, which from_chars reads.
-std::optional<double> simple_decimal(std::string_view text)
+// fast path), at a fraction of its cost: reals are most of a drawing's tags. False for any other
+// form, which from_chars reads. The value comes back through a reference: an optional returned
+// from here went through memory and stalled every real.
+bool simple_decimal(std::string_view text, double& value)
 {
     static constexpr double powers_of_ten[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
@@ -53,22 +54,23 @@ std::optional<double> simple_decimal(std::string_view text)
     }
     std::size_t const digits = integer_digits + fraction_digits;
     if (next != end || digits == 0 || digits > max_digits || mantissa > max_exact_mantissa)
-        return std::nullopt;
-    double const value = static_cast<double>(mantissa) / powers_of_ten[fraction_digits];
-    return negative ? -value : value;
+        return false;
+    double const magnitude = static_cast<double>(mantissa) / powers_of_ten[fraction_digits];
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 }
 
 std::optional<double> parse_real(std::string_view text)
 {
-    // Most values come without blanks or a plus sign, and need no trimming.
-    if (auto const simple = simple_decimal(text))
-        return simple;
-    text = trimmed_number(text);
-    if (auto const simple = simple_decimal(text))
-        return simple;
     double value;
+    // Most values come without blanks or a plus sign, and need no trimming.
+    if (simple_decimal(text, value))
+        return value;
+    text = trimmed_number(text);
+    if (simple_decimal(text, value))
+        return value;
     auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
