@@ -113,21 +113,29 @@ base::Error AsciiTagReader::error(std::uint64_t line, std::string_view message) 
     return read_error(m_file, PositionKind::Line, line, message);
 }
 
+inline std::size_t AsciiTagReader::take_first_line_end_left()
+{
+    std::size_t const line_end = m_block_start + static_cast<std::size_t>(std::countr_zero(m_block_line_ends));
+    m_block_line_ends &= m_block_line_ends - 1;
+    return line_end;
+}
+
 std::size_t AsciiTagReader::take_distant_line_end(std::size_t max_length)
 {
     // One byte more than allowed for the "\r" of a CR LF line end.
     std::size_t const limit = std::min(m_bytes.size(), m_position + max_length + 2);
+    // Without a line end before the limit, the line runs to the end of the input when the limit is
+    // there, and is too long otherwise.
+    std::size_t const no_line_end_before_limit = limit == m_bytes.size() ? m_bytes.size() : no_line_end;
     while (m_block_line_ends == 0) {
         m_block_start += block_size;
         if (m_block_start >= limit)
-            return limit == m_bytes.size() ? m_bytes.size() : no_line_end;
+            return no_line_end_before_limit;
         m_block_line_ends = line_ends_of_block(m_bytes, m_block_start);
     }
-    std::size_t const line_end = m_block_start + static_cast<std::size_t>(std::countr_zero(m_block_line_ends));
-    if (line_end >= limit)
-        return limit == m_bytes.size() ? m_bytes.size() : no_line_end;
-    m_block_line_ends &= m_block_line_ends - 1;
-    return line_end;
+    if (m_block_start + static_cast<std::size_t>(std::countr_zero(m_block_line_ends)) >= limit)
+        return no_line_end_before_limit;
+    return take_first_line_end_left();
 }
 
 inline std::size_t AsciiTagReader::take_line_end(std::size_t max_length)
@@ -135,11 +143,8 @@ inline std::size_t AsciiTagReader::take_line_end(std::size_t max_length)
     // Lines are taken in order, so the lowest line end left is the next one. One in the current
     // block lies within every limit, which is longer than a block.
     static_assert(block_size <= max_group_code_length);
-    if (m_block_line_ends != 0) [[likely]] {
-        std::size_t const line_end = m_block_start + static_cast<std::size_t>(std::countr_zero(m_block_line_ends));
-        m_block_line_ends &= m_block_line_ends - 1;
-        return line_end;
-    }
+    if (m_block_line_ends != 0) [[likely]]
+        return take_first_line_end_left();
     return take_distant_line_end(max_length);
 }
 

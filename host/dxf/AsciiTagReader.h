@@ -41,6 +41,8 @@ private:
     // The offset of the next line end, which it takes: the caller must then take its line. The end
     // of the input when the last line has none; npos when the line is longer than max_length.
     std::size_t take_line_end(std::size_t max_length);
+    // Takes the lowest line end left in the current block, which must have one.
+    std::size_t take_first_line_end_left();
     // take_line_end for a line end beyond the current block.
     [[gnu::noinline]] std::size_t take_distant_line_end(std::size_t max_length);
     base::Error too_long(std::string_view what, std::size_t max_length) const;

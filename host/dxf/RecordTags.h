@@ -11,7 +11,7 @@ namespace dxf {
 // Appends the tags that follow a record's head to tags, up to the next group 0, which goes to
 // next_head; false when the input ends first. read_tag(tag) reads one tag as a reader's next does;
 // each reader passes its own, which is then inlined: one call per record, where a call and a
-// result per tag cost a twentieth of loading a drawing.
+// result per tag cost a few per cent of loading a drawing.
 template<typename ReadTag>
 base::ErrorOr<bool> read_record_tags(ReadTag read_tag, std::vector<Tag>& tags, Tag& next_head)
 {
