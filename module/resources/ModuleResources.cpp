@@ -1,6 +1,8 @@
 // The resource table, registered for the module's instance when the module is mapped.
 #include "module/resources/ModuleResources.h"
 
+#include "module/resources/DrawFrameTemplate.h"
+#include "module/resources/FramePictures.h"
 #include "module/resources/SelectTemplate.h"
 #include "module/resources/SystemInitTemplate.h"
 
@@ -18,6 +20,7 @@ struct ModuleResource {
 constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_SYSTEMINIT, &kSystemInitTemplate },
     { AcRxResourceKind::kDialog, IDD_SELECT, &kSelectTemplate },
+    { AcRxResourceKind::kDialog, IDD_DRAWFRAME, &kDrawFrameTemplate },
 };
 
 }
@@ -26,4 +29,5 @@ void RegisterModuleResources(HINSTANCE instance)
 {
     for (ModuleResource const& resource : kModuleResources)
         acrxRegisterResource(instance, resource.kind, resource.id, resource.data);
+    RegisterFramePictures(instance);
 }
