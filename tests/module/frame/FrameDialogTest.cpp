@@ -1,6 +1,9 @@
 // The frame dialog through scripts: what it shows at its first opening and after remembered
 // choices, the sheet list, picking the base point and the sheet's corner, the refused base point,
 // the check boxes and block lists, and what OK remembers.
+#include "module/frame/DlgDrawFrame.h"
+#include "module/ui/ModalDialogRun.h"
+
 #include "host/kit/DialogDataStore.h"
 #include "host/sdk/framework/FrameworkServices.h"
 #include "host/win/Canvas.h"
@@ -184,4 +187,12 @@ TEST(FrameDialog, TheOrientationPicturesAreSilverSheetsOutlinedInMagenta)
         }
         EXPECT_EQ(wrong, 0) << "picture " << i;
     }
+}
+
+TEST(FrameDialog, TheMessageMapNamesOnlyControlsOfTemplate208)
+{
+    ModuleHost host("", DrawingBuilder {}.build());
+    CModuleResourceScope const resources;
+    CDlgDrawFrame const dialog(nullptr);
+    EXPECT_EQ(AfxMissingDialogItems(dialog), std::vector<std::string> {});
 }
