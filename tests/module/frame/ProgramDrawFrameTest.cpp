@@ -42,6 +42,7 @@ TEST(ProgramDrawFrame, A1LandscapeAndA4PortraitAreSavedWithTheirTitleBlocks)
         char const* actions; // after "DRAWFRAME\n@dialog 208\n"
         std::vector<std::string> content;
         char const* picture;
+        char const* pixels; // the picture's width; the A1 sheet's is larger so that its bars can be read
     };
     Case const cases[] = {
         { "a1", "@click 1\n",
@@ -49,19 +50,19 @@ TEST(ProgramDrawFrame, A1LandscapeAndA4PortraitAreSavedWithTheirTitleBlocks)
                 "LWPOLYLINE 图框 closed width 1.2: 25,10 831,10 831,584 25,584",
                 "INSERT 图框 标准图签.dwg at 831,10 rotation 0 scale 1",
                 "INSERT 图框 会签栏.dwg at 25,584 rotation 1.5707963 scale 1" },
-            "docs/pictures/frame-a1.png" },
+            "docs/pictures/frame-a1.png", "2000" },
         { "a4", "@choose 208 A4\n@click 212\n@choose 228 简易图签.dwg\n@click 1\n",
             { "LWPOLYLINE 图框 closed width 0: 0,0 210,0 210,297 0,297",
                 "LWPOLYLINE 图框 closed width 1.2: 5,5 205,5 205,272 5,272",
                 "INSERT 图框 简易图签.dwg at 205,5 rotation 0 scale 1",
                 "INSERT 图框 会签栏.dwg at 205,272 rotation 0 scale 1" },
-            "docs/pictures/frame-a4.png" },
+            "docs/pictures/frame-a4.png", "1000" },
     };
     for (Case const& c : cases) {
         Installed installed;
         std::string const saved = installed.file(std::string(c.name) + ".dxf");
         std::string const plot = installed.file(std::string(c.name) + ".png");
-        auto const run = run_tessora_cad({ "--home", installed.home(), "--png", plot, "--plot-size", "1000", "--new", saved },
+        auto const run = run_tessora_cad({ "--home", installed.home(), "--png", plot, "--plot-size", c.pixels, "--new", saved },
             std::string("DRAWFRAME\n@dialog 208\n") + c.actions);
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
 
