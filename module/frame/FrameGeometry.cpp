@@ -6,6 +6,11 @@
 
 namespace {
 
+constexpr double kBindingMargin = 25;
+// The right angle the landscape countersign bar has always been turned by, not a full-precision
+// one, so that frames drawn now carry the same rotation as those in existing drawings.
+constexpr double kRightAngle = 1.5707963;
+
 class SheetPlacement {
 public:
     SheetPlacement(AcGePoint2d const& base, double angle)
@@ -32,11 +37,11 @@ std::array<AcGePoint2d, 4> Rectangle(SheetPlacement const& at, double left, doub
     return { at(left, bottom), at(right, bottom), at(right, top), at(left, top) };
 }
 
-}
-
 double OuterMargin(double length)
 {
     return length > 507 ? 10 : 5;
+}
+
 }
 
 FrameGeometry LayOutFrame(double length, double width, int landscape, AcGePoint2d const& base, double xAngle)

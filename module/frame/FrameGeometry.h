@@ -6,12 +6,6 @@
 
 #include <array>
 
-// The binding margin, on the left of a landscape sheet and at the top of a portrait one.
-inline constexpr double kBindingMargin = 25;
-// The right angle as the frame has always turned the landscape countersign bar, so that its
-// stored rotation stays the same.
-inline constexpr double kRightAngle = 1.5707963;
-
 struct BlockPlacement {
     AcGePoint2d position;
     double rotation; // radians
@@ -24,9 +18,8 @@ struct FrameGeometry {
     BlockPlacement countersignBar; // upper left (landscape) or upper right (portrait)
 };
 
-// The margin on the three sides without binding: 10 mm, 5 mm on a sheet up to 507 mm long.
-double OuterMargin(double length);
-
 // length and width in mm; landscape 1 lays the length along the X axis at xAngle (radians from
-// the world X axis), 0 along the Y axis. base is the sheet's lower left corner.
+// the world X axis), 0 along the Y axis. base is the sheet's lower left corner. The binding
+// margin is 25 mm, on the left of a landscape sheet and at the top of a portrait one; the other
+// three are 10 mm, 5 mm on a sheet up to 507 mm long.
 FrameGeometry LayOutFrame(double length, double width, int landscape, AcGePoint2d const& base, double xAngle);
