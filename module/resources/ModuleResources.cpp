@@ -1,6 +1,10 @@
 // The resource table, registered for the module's instance when the module is mapped.
 #include "module/resources/ModuleResources.h"
 
+#include "module/resources/LayerDecomposeTemplate.h"
+#include "module/resources/LayerMemoryTemplate.h"
+#include "module/resources/LayerSelectTemplate.h"
+#include "module/resources/LayerUniteTemplate.h"
 #include "module/resources/SelectTemplate.h"
 #include "module/resources/SystemInitTemplate.h"
 
@@ -18,6 +22,10 @@ struct ModuleResource {
 constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_SYSTEMINIT, &kSystemInitTemplate },
     { AcRxResourceKind::kDialog, IDD_SELECT, &kSelectTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_SELECT, &kLayerSelectTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_MEMORY, &kLayerMemoryTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_UNITE, &kLayerUniteTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_DECOMPOSE, &kLayerDecomposeTemplate },
 };
 
 }
