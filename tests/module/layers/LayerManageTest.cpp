@@ -108,9 +108,18 @@ TEST(LayerManage, AButtonDoesNothingWithNoDrawingOpen)
 TEST(LayerManage, UnloadingDestroysThePanelAndAfterReloadingTheCommandMakesANewOne)
 {
     ModuleHost host("LAYERMANAGE\nRELOAD\nLAYERMANAGE\n", DrawingBuilder {}.build());
+    bool hidden_while_the_commands_were_there = false;
     add_test_command(host, "RELOAD", [&] {
-        ASSERT_EQ(bars(host.main_frame()).size(), 1u);
+        auto const panel = bars(host.main_frame());
+        ASSERT_EQ(panel.size(), 1u);
+        auto framework_hook = std::make_shared<win::Window::Hook>();
+        *framework_hook = panel[0]->set_hook([&, framework_hook](win::Window& window, win::Message const& message) {
+            if (message.id == win::msg::show_window && message.wparam == 0)
+                hidden_while_the_commands_were_there = host.commands().has_group("TESSORAINIT");
+            return *framework_hook ? (*framework_hook)(window, message) : window.default_procedure(message);
+        });
         ASSERT_TRUE(host.unload(addon_module));
+        EXPECT_TRUE(hidden_while_the_commands_were_there) << "the panel is hidden before the commands go";
         EXPECT_TRUE(bars(host.main_frame()).empty());
         EXPECT_FALSE(host.commands().has_group("TESSORAINIT"));
         ASSERT_TRUE(host.load(addon_module));
