@@ -31,6 +31,7 @@ Host::Host(std::unique_ptr<rx::Runtime> runtime, std::unique_ptr<win::WindowSyst
           .closing = {},
       }))
 {
+    m_editor.processor().on_panel_button = [this](int id) { return m_main_frame.press_bar_button(id); };
 }
 
 Host::~Host()

@@ -1,6 +1,7 @@
 // Docking, placement memory and layout of the main frame's control bars.
 #include "host/kit/MainFrame.h"
 
+#include "host/win/Button.h"
 #include "host/win/DeviceContext.h"
 #include "host/win/WindowSystem.h"
 
@@ -81,6 +82,19 @@ base::ErrorOr<void> MainFrame::show_control_bar(ControlBar& bar, bool show)
     bar.show(show);
     lay_out();
     return save_placement(bar);
+}
+
+bool MainFrame::press_bar_button(int id)
+{
+    for (auto const& child : children()) {
+        auto const* bar = dynamic_cast<ControlBar const*>(child.get());
+        auto* button = bar && bar->is_visible() ? dynamic_cast<win::Button*>(bar->child_by_id(id)) : nullptr;
+        if (button && button->is_visible() && button->is_enabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 base::ErrorOr<void> MainFrame::destroy_control_bar(ControlBar& bar)

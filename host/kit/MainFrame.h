@@ -29,6 +29,10 @@ public:
     // Saves the bar's placement if it has a name, then destroys it.
     base::ErrorOr<void> destroy_control_bar(ControlBar&);
 
+    // Clicks the enabled push button of that id on a shown bar, as a person's click does; false
+    // when no shown bar has one.
+    bool press_bar_button(int id);
+
     // What the docked, shown bars leave of the client area.
     win::IntRect drawing_area() const { return m_drawing_area; }
 

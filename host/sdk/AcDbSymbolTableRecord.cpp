@@ -21,10 +21,21 @@ Acad::ErrorStatus AcDbSymbolTableRecord::getName(std::string& name) const
     return Acad::eOk;
 }
 
+namespace {
+
+bool isUsableName(db::SymbolRecord const& record, std::string_view name)
+{
+    if (name.empty())
+        return false;
+    return record.type() != db::ObjectType::LayerRecord || name.find_first_of("<>/\\\":;?*|=`") == std::string_view::npos;
+}
+
+}
+
 Acad::ErrorStatus AcDbSymbolTableRecord::setName(char const* name)
 {
     return change([&] {
-        if (!name || !*name)
+        if (!name || !isUsableName(coreRecord(), name))
             return Acad::eInvalidInput;
         if (isNewObject()) {
             coreRecord().set_name(name);

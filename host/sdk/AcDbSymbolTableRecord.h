@@ -15,8 +15,9 @@ public:
     // UTF-8, spelled as given.
     Acad::ErrorStatus getName(std::string& name) const;
     // A record of a table is renamed at once: eDuplicateRecord for a name another record has,
-    // eInvalidInput for an empty name or a record that keeps its name (layer "0", model space).
-    // A new record takes the name when it is added.
+    // eInvalidInput for an empty name, a layer name with one of the characters < > / \ " : ; ? * | = `
+    // (which DXF readers refuse in layer names), or a record that keeps its name (layer "0", model
+    // space). A new record takes the name when it is added.
     Acad::ErrorStatus setName(char const* name);
     // Whether the record comes from an externally referenced drawing.
     bool isDependent() const;

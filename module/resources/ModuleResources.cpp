@@ -3,6 +3,10 @@
 
 #include "module/resources/DrawFrameTemplate.h"
 #include "module/resources/FramePictures.h"
+#include "module/resources/LayerDecomposeTemplate.h"
+#include "module/resources/LayerMemoryTemplate.h"
+#include "module/resources/LayerSelectTemplate.h"
+#include "module/resources/LayerUniteTemplate.h"
 #include "module/resources/SelectTemplate.h"
 #include "module/resources/SystemInitTemplate.h"
 
@@ -21,6 +25,10 @@ constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_SYSTEMINIT, &kSystemInitTemplate },
     { AcRxResourceKind::kDialog, IDD_SELECT, &kSelectTemplate },
     { AcRxResourceKind::kDialog, IDD_DRAWFRAME, &kDrawFrameTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_SELECT, &kLayerSelectTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_MEMORY, &kLayerMemoryTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_UNITE, &kLayerUniteTemplate },
+    { AcRxResourceKind::kDialog, IDD_LAYER_DECOMPOSE, &kLayerDecomposeTemplate },
 };
 
 }

@@ -32,6 +32,23 @@ std::vector<std::string> layer_names(db::Database& drawing)
     return names;
 }
 
+std::string layers_on(db::Database& drawing)
+{
+    std::string on;
+    for (auto const& name : layer_names(drawing))
+        if (layer(drawing, name).is_on())
+            on += (on.empty() ? "" : " ") + name;
+    return on;
+}
+
+std::string entity_layers(db::Database& drawing)
+{
+    std::string layers;
+    for (auto const* entity : drawing.model_space().entities())
+        layers += (layers.empty() ? "" : " ") + entity->layer()->name();
+    return layers;
+}
+
 std::string entity_handle(db::Database& drawing, std::size_t n)
 {
     std::size_t at = 0;

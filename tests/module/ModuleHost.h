@@ -25,6 +25,10 @@ public:
 db::LayerRecord const& layer(db::Database& drawing, std::string_view name);
 // Names of the drawing's layers in table order.
 std::vector<std::string> layer_names(db::Database& drawing);
+// Names of the layers that are on, in table order, blank-separated.
+std::string layers_on(db::Database& drawing);
+// The layer of each model-space entity, in drawing order, blank-separated.
+std::string entity_layers(db::Database& drawing);
 // The DXF handle of the n-th entity in model space (0-based, in drawing order), as "#1F".
 std::string entity_handle(db::Database& drawing, std::size_t n);
 // The script line that selects those entities of model space, in that order: "@select #1F #20\n".

@@ -191,6 +191,30 @@ TEST(MainFrame, BarsDockWhereAllowedAndRememberTheirPlacement)
     EXPECT_EQ(frame.drawing_area().left, bar.rect().right);
 }
 
+TEST(MainFrame, ABarButtonIsPressedOnlyWhileItsBarIsShownAndItIsEnabled)
+{
+    auto system = make_system();
+    auto store = rx::RegistryFile::open(fresh_file("kit-press.ini")).release_value();
+    auto& frame = system->create_window<MainFrame>(nullptr, "Tessora", store);
+    auto& bar = system->create_window<ControlBar>(&frame, "层处理器", win::style::child | win::style::visible, 0);
+    auto& button = system->create_window<win::Button>(&bar, "显示全部层", win::style::child | win::style::visible, 301);
+    button.set_rect({ 5, 15, 87, 37 });
+    std::vector<int> clicked;
+    bar.set_hook([&](win::Window& w, win::Message const& m) {
+        if (m.id == win::msg::command)
+            clicked.push_back(win::command_control_id(m.wparam));
+        return w.default_procedure(m);
+    });
+    EXPECT_TRUE(frame.press_bar_button(301));
+    EXPECT_FALSE(frame.press_bar_button(302)) << "no such button";
+    button.enable(false);
+    EXPECT_FALSE(frame.press_bar_button(301)) << "disabled";
+    button.enable(true);
+    bar.show(false);
+    EXPECT_FALSE(frame.press_bar_button(301)) << "bar hidden";
+    EXPECT_EQ(clicked, (std::vector<int> { 301 }));
+}
+
 TEST(DataExchange, RadioGroupsChecksTextsAndListIndexesGoBothWays)
 {
     auto system = make_system();

@@ -69,3 +69,19 @@ TEST(Layers, TheCurrentLayerCanBeOffButNotFrozen)
     EXPECT_EQ(drawing.database().setClayer(AcDbObjectId::kNull), Acad::eNullObjectId);
     EXPECT_EQ(drawing.database().clayer(), a);
 }
+
+TEST(Layers, ANameWithACharacterLayerNamesCannotHoldIsRefused)
+{
+    DrawingBuilder builder;
+    SdkDrawing drawing(builder);
+    AcDbObjectPointer<AcDbLayerTable> table;
+    ASSERT_EQ(drawing.database().getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
+    for (char const* name : { "a<b", "a>b", "a/b", "a\\b", "a\"b", "a:b", "a;b", "a?b", "a*b", "a|b", "a=b", "a`b", "" }) {
+        AcDbObjectPointer<AcDbLayerTableRecord> layer;
+        layer.create();
+        EXPECT_EQ(layer->setName(name), Acad::eInvalidInput) << name;
+    }
+    AcDbObjectPointer<AcDbLayerTableRecord> layer;
+    layer.create();
+    EXPECT_EQ(layer->setName("图层 A-1_2.#$"), Acad::eOk);
+}

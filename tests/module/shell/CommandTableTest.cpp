@@ -36,9 +36,9 @@ constexpr TableRow command_table[] = {
     { "ONONELAYER", "\n显示指定层:", "\n" },
     { "OFFONELAYER", "\n关闭指定层:", "\n" },
     { "DELETELAYER", "\n删除指定层:", "\n" },
-    { "MEMORYLAYER", "\n层显示记忆:", "" },
-    { "UNITELAYER", "\n层合并:", "" },
-    { "DECOMPOSELAYER", "\n层分解:", "" },
+    { "MEMORYLAYER", "\n层显示记忆:", "@esc\n" },
+    { "UNITELAYER", "\n层合并:", "@esc\n" },
+    { "DECOMPOSELAYER", "\n层分解:", "@esc\n" },
 };
 
 std::unique_ptr<db::Database> two_layers()

@@ -1,6 +1,10 @@
 // What every dialog of the add-on shares, on SYSTEMINIT's dialog: the resource handle pushed for
 // the run and popped on every way out, icons from the parent, centring, dragging by the body,
 // and message maps that name only controls their templates have.
+#include "module/layers/DlgLayerDecompose.h"
+#include "module/layers/DlgLayerMemory.h"
+#include "module/layers/DlgLayerSelect.h"
+#include "module/layers/DlgLayerUnite.h"
 #include "module/settings/DlgSystemInit.h"
 #include "module/ui/ModalDialogRun.h"
 
@@ -148,6 +152,10 @@ TEST(DialogBehaviour, MessageMapsNameOnlyControlsOfTheirTemplates)
     CModuleResourceScope const resources;
     CDlgSystemInit const systemInit(nullptr);
     EXPECT_EQ(AfxMissingDialogItems(systemInit), std::vector<std::string> {});
+    EXPECT_EQ(AfxMissingDialogItems(CDlgLayerSelect {}), std::vector<std::string> {});
+    EXPECT_EQ(AfxMissingDialogItems(CDlgLayerMemory {}), std::vector<std::string> {});
+    EXPECT_EQ(AfxMissingDialogItems(CDlgLayerUnite {}), std::vector<std::string> {});
+    EXPECT_EQ(AfxMissingDialogItems(CDlgLayerDecompose {}), std::vector<std::string> {});
 }
 
 TEST(DialogBehaviour, TheResourcesHoldTheSettingsAndTheSelectionTemplates)
