@@ -85,13 +85,16 @@ void CDlgCoordinate::EnableSystemButtons(BOOL enable)
     m_editButton.EnableWindow(enable);
 }
 
-bool CDlgCoordinate::HasSystemNamed(CString const& name) const
+bool CDlgCoordinate::IsNameTaken(CString const& name) const
 {
-    for (std::string const& stored : m_names) {
-        if (name.CompareNoCase(stored.c_str()) == 0)
-            return true;
-    }
-    return false;
+    auto const holds = [&](ArxStringArray const& names) {
+        for (std::string const& taken : names) {
+            if (name.CompareNoCase(taken.c_str()) == 0)
+                return true;
+        }
+        return false;
+    };
+    return holds(m_names) || holds(m_deletedNames);
 }
 
 void CDlgCoordinate::RunEditDialog(std::function<void(CDlgCoordinateEdit&)> const& prepare, std::function<void(CDlgCoordinateEdit const&)> const& takeResults)
@@ -111,8 +114,8 @@ void CDlgCoordinate::OnNew()
 {
     CString name = CoordinateSystemName(m_counter);
     // A drawing may hold systems that did not come from this counter; saving under one of their
-    // names would overwrite that system.
-    while (HasSystemNamed(name))
+    // names would overwrite that system, and a deleted one's name would be deleted after saving.
+    while (IsNameTaken(name))
         name = CoordinateSystemName(++m_counter);
     RunEditDialog(
         [&](CDlgCoordinateEdit& edit) { edit.SetNewName(name); },

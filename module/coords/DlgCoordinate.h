@@ -41,8 +41,9 @@ private:
     void EnableSystemButtons(BOOL enable);
     // The edit dialog with this dialog as parent; takeResults runs after its OK.
     void RunEditDialog(std::function<void(CDlgCoordinateEdit&)> const& prepare, std::function<void(CDlgCoordinateEdit const&)> const& takeResults);
-    // Whether a stored system has that name, letter case ignored.
-    bool HasSystemNamed(CString const& name) const;
+    // Whether a system of the drawing has that name, letter case ignored, also one deleted in
+    // this run, which leaves the drawing only after OK.
+    bool IsNameTaken(CString const& name) const;
 
     ArxStringArray m_names;
     ArxStringArray m_deletedNames;

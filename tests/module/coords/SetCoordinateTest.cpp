@@ -93,6 +93,18 @@ TEST(SetCoordinate, ANewNameSkipsSystemsThatCameFromElsewhere)
     EXPECT_EQ(stored_counter(), 3);
 }
 
+TEST(SetCoordinate, ANewNameSkipsASystemDeletedInTheSameRun)
+{
+    // Saving comes before the deletions: a new A0-B0 would be saved and then deleted.
+    auto drawing = DrawingBuilder {}.ucs("A0-B0", { 5, 5 }).build();
+    ModuleHost host("SETCOORDINATE\n@dialog 205\n@choose 218 A0-B0\n@click 220\n@answer yes\n" + confirmed_new("100", "200") + "@click 1\n", std::move(drawing));
+    ASSERT_TRUE(host.run()) << host.failure();
+    auto const systems = site_systems();
+    ASSERT_EQ(names(systems), (std::vector<std::string> { "A1-B1" }));
+    EXPECT_EQ(std::tuple(systems[0].x, systems[0].y), std::tuple(100.0, 200.0));
+    EXPECT_EQ(stored_counter(), 2);
+}
+
 TEST(SetCoordinate, CurrentMarksASystemThatOkMakesTheCurrentUcs)
 {
     struct Case {
