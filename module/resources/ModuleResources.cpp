@@ -3,6 +3,8 @@
 
 #include "module/resources/CoordinateEditTemplate.h"
 #include "module/resources/CoordinateTemplate.h"
+#include "module/resources/DrawFrameTemplate.h"
+#include "module/resources/FramePictures.h"
 #include "module/resources/SelectTemplate.h"
 #include "module/resources/SystemInitTemplate.h"
 
@@ -20,6 +22,7 @@ struct ModuleResource {
 constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_SYSTEMINIT, &kSystemInitTemplate },
     { AcRxResourceKind::kDialog, IDD_SELECT, &kSelectTemplate },
+    { AcRxResourceKind::kDialog, IDD_DRAWFRAME, &kDrawFrameTemplate },
     { AcRxResourceKind::kDialog, IDD_COORDINATE, &kCoordinateTemplate },
     { AcRxResourceKind::kDialog, IDD_COORDINATE_EDIT, &kCoordinateEditTemplate },
 };
@@ -30,4 +33,5 @@ void RegisterModuleResources(HINSTANCE instance)
 {
     for (ModuleResource const& resource : kModuleResources)
         acrxRegisterResource(instance, resource.kind, resource.id, resource.data);
+    RegisterFramePictures(instance);
 }
