@@ -40,6 +40,13 @@ CString FormatNumber(char const* format, double value)
     return text;
 }
 
+// As "%g" for short numbers, but with every digit of a survey coordinate: six significant
+// digits would move X 3512345.678 to 3512350 and Y 40512345.678 to 40512300.
+CString FormatCoordinate(double value)
+{
+    return FormatNumber("%.15g", value);
+}
+
 }
 
 BEGIN_MESSAGE_MAP(CDlgCoordinateEdit, CAcUiDialog)
@@ -72,8 +79,8 @@ void CDlgCoordinateEdit::SetNewName(CString const& name)
 void CDlgCoordinateEdit::SetEditData(CString const& name, AcGePoint2d const& origin, double degrees)
 {
     m_name = name;
-    m_x = FormatNumber("%g", origin.x);
-    m_y = FormatNumber("%g", origin.y);
+    m_x = FormatCoordinate(origin.x);
+    m_y = FormatCoordinate(origin.y);
     // GetResult adds the UCS's angle to the field, so the field holds the stored angle less it.
     m_angle = FormatNumber("%g", RelativeAngle(degrees, CurrentUcsDegrees()));
 }
@@ -130,7 +137,7 @@ CString CDlgCoordinateEdit::RoundedCoordinate(double value) const
 {
     char shown[64] = "";
     acdbRToS(value, -1, m_linearPrecision, shown);
-    return FormatNumber("%g", std::atof(shown));
+    return FormatCoordinate(std::atof(shown));
 }
 
 void CDlgCoordinateEdit::SetAngleField(double radians)

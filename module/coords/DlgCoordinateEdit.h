@@ -42,7 +42,7 @@ private:
     void SetAngleField(double radians);
     // The reference segment's direction at the picked entity; 0 for an entity that gives none.
     int ReferenceDirection(ads_name const entity, ads_point const pickPoint, double& radians);
-    // A coordinate as the drawing shows lengths, then as "%g".
+    // A coordinate rounded as the drawing shows lengths.
     CString RoundedCoordinate(double value) const;
 
     int m_linearPrecision { 4 };

@@ -215,3 +215,28 @@ TEST(CoordinateEdit, EditShowsTheStoredSystemAndAnUnchangedOkKeepsIt)
         EXPECT_NEAR(systems[0].degrees, 30, 1e-5) << (c.current ? c.current : "world");
     }
 }
+
+TEST(CoordinateEdit, SurveyCoordinatesKeepTheirDigitsThroughPicksAndEdits)
+{
+    // Grid coordinates of seven and eight digits, which six significant digits would move by metres.
+    {
+        ModuleHost host(new_system("@click 224\n3512345.678,40512345.678\n@click 1\n"), DrawingBuilder {}.build());
+        EditViews views;
+        ASSERT_TRUE(host.run()) << host.failure();
+        ASSERT_GE(views.seen.size(), 2u);
+        EXPECT_EQ(std::tuple(views.seen[1].x, views.seen[1].y, views.seen[1].a, views.seen[1].b),
+            std::tuple("3512345.678", "40512345.678", "3512345.678", "40512345.678"));
+    }
+    {
+        auto drawing = DrawingBuilder {}.ucs("A1-B1", { 3512345.678, 40512345.678 }, 30 * degree).build();
+        ModuleHost host("SETCOORDINATE\n@dialog 205\n@choose 218 A1-B1\n@click 222\n@dialog 206\n@click 1\n@dialog 205\n@click 1\n", std::move(drawing));
+        EditViews views;
+        ASSERT_TRUE(host.run()) << host.failure();
+        ASSERT_FALSE(views.seen.empty());
+        EXPECT_EQ(std::tuple(views.seen[0].x, views.seen[0].y), std::tuple("3512345.678", "40512345.678"));
+        auto const systems = site_systems();
+        ASSERT_EQ(systems.size(), 1u);
+        EXPECT_NEAR(systems[0].x, 3512345.678, 1e-6);
+        EXPECT_NEAR(systems[0].y, 40512345.678, 1e-6);
+    }
+}
