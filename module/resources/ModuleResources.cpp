@@ -1,6 +1,8 @@
 // The resource table, registered for the module's instance when the module is mapped.
 #include "module/resources/ModuleResources.h"
 
+#include "module/resources/CoordinateEditTemplate.h"
+#include "module/resources/CoordinateTemplate.h"
 #include "module/resources/DrawFrameTemplate.h"
 #include "module/resources/FramePictures.h"
 #include "module/resources/LayerDecomposeTemplate.h"
@@ -29,6 +31,8 @@ constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_LAYER_MEMORY, &kLayerMemoryTemplate },
     { AcRxResourceKind::kDialog, IDD_LAYER_UNITE, &kLayerUniteTemplate },
     { AcRxResourceKind::kDialog, IDD_LAYER_DECOMPOSE, &kLayerDecomposeTemplate },
+    { AcRxResourceKind::kDialog, IDD_COORDINATE, &kCoordinateTemplate },
+    { AcRxResourceKind::kDialog, IDD_COORDINATE_EDIT, &kCoordinateEditTemplate },
 };
 
 }
