@@ -5,6 +5,7 @@
 #include "host/base/Blanks.h"
 #include "host/editor/PointText.h"
 
+#include <array>
 #include <charconv>
 
 namespace editor {
@@ -118,7 +119,9 @@ ErrorOr<MessageBoxReply> message_box_reply(std::string_view word)
         return MessageBoxReply { MessageBoxReply::Button::No };
     if (base::equals_ignoring_ascii_case(word, "ok"))
         return MessageBoxReply { MessageBoxReply::Button::Ok };
-    return bad("answer", "takes yes, no or ok, got '" + std::string(word) + "'");
+    if (base::equals_ignoring_ascii_case(word, "cancel"))
+        return MessageBoxReply { MessageBoxReply::Button::Cancel };
+    return bad("answer", "takes yes, no, ok or cancel, got '" + std::string(word) + "'");
 }
 
 ErrorOr<DialogAction> choose(int id, std::string_view rest)
@@ -213,6 +216,174 @@ ErrorOr<std::optional<Answer>> parse_script_line(std::string_view line)
     if (line.size() >= 2 && line[0] == '@' && ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z')))
         return std::optional<Answer> { TRY(action_line(line)) };
     return std::optional<Answer> { TypedLine { std::string(line) } };
+}
+
+namespace {
+
+std::string number_text(double value)
+{
+    std::array<char, 32> digits {};
+    auto const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return std::string(digits.data(), end);
+}
+
+std::string point_text(base::Point2 point) { return number_text(point.x) + "," + number_text(point.y); }
+
+std::string handle_text(std::uint64_t value)
+{
+    std::array<char, 20> digits {};
+    auto const end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
+    return "#" + base::ascii_uppercased(std::string_view(digits.data(), end - digits.data()));
+}
+
+// Text that keeps its outer blanks, or that a parser would take for something else, is quoted.
+std::string text_as_written(std::string_view text)
+{
+    bool const needs_quotes = text != base::without_outer_blanks(text) || (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        || text.starts_with('#');
+    return needs_quotes ? "\"" + std::string(text) + "\"" : std::string(text);
+}
+
+std::string selection_line(Selecting const& selecting)
+{
+    auto const& spec = selecting.spec;
+    std::string line = selecting.is_preselection ? "@preselect" : "@select";
+    switch (spec.mode) {
+    case SelectionSpec::Mode::Handles:
+        for (auto const value : spec.handles)
+            line += " " + handle_text(value);
+        return line;
+    case SelectionSpec::Mode::Window:
+    case SelectionSpec::Mode::Crossing:
+        return line + (spec.mode == SelectionSpec::Mode::Window ? " window " : " crossing ") + point_text(spec.first_corner) + " " + point_text(spec.second_corner);
+    case SelectionSpec::Mode::All:
+        return line + " all";
+    case SelectionSpec::Mode::Layer:
+        return line + " layer " + text_as_written(spec.layer);
+    }
+    VERIFY_NOT_REACHED();
+}
+
+std::string dialog_line(DialogAction const& action)
+{
+    using Kind = DialogAction::Kind;
+    std::string const id = std::to_string(action.control_id);
+    switch (action.kind) {
+    case Kind::ExpectDialog:
+        return "@dialog " + id;
+    case Kind::Click:
+        return "@click " + id;
+    case Kind::DoubleClick:
+        return "@dblclick " + id + " " + text_as_written(action.text);
+    case Kind::SetText:
+        return "@text " + id + " " + text_as_written(action.text);
+    case Kind::ChooseText:
+        return "@choose " + id + " " + text_as_written(action.text);
+    case Kind::ChooseIndex:
+        return "@choose " + id + " #" + std::to_string(action.index);
+    case Kind::Check:
+        return "@check " + id + (action.checked ? " on" : " off");
+    case Kind::CheckEntry:
+        return "@check " + id + " " + text_as_written(action.text) + (action.checked ? " on" : " off");
+    case Kind::Enter:
+        return "@enter";
+    case Kind::Escape:
+        return "@esc";
+    case Kind::Panel:
+        return "@panel " + id;
+    }
+    VERIFY_NOT_REACHED();
+}
+
+std::string message_box_line(MessageBoxReply reply)
+{
+    switch (reply.button) {
+    case MessageBoxReply::Button::Yes:
+        return "@answer yes";
+    case MessageBoxReply::Button::No:
+        return "@answer no";
+    case MessageBoxReply::Button::Ok:
+        return "@answer ok";
+    case MessageBoxReply::Button::Cancel:
+        return "@answer cancel";
+    case MessageBoxReply::Button::Escape:
+        return "@esc";
+    case MessageBoxReply::Button::Default:
+        return "@enter";
+    }
+    VERIFY_NOT_REACHED();
+}
+
+std::optional<int> whole_number(std::string_view word)
+{
+    int value = 0;
+    auto const result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+}
+
+std::optional<std::string> script_line_of(Answer const& answer)
+{
+    return std::visit(
+        [](auto const& a) -> std::optional<std::string> {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<A, TypedLine>)
+                return a.text;
+            else if constexpr (std::is_same_v<A, EscapeKey>)
+                return "@esc";
+            else if constexpr (std::is_same_v<A, EntityPick>) {
+                if (auto const* value = std::get_if<std::uint64_t>(&a.target))
+                    return "@pick " + handle_text(*value);
+                return "@pick " + point_text(std::get<base::Point2>(a.target));
+            } else if constexpr (std::is_same_v<A, Selecting>)
+                return selection_line(a);
+            else if constexpr (std::is_same_v<A, DialogAction>)
+                return dialog_line(a);
+            else if constexpr (std::is_same_v<A, MessageBoxReply>)
+                return message_box_line(a);
+            else
+                return std::nullopt;
+        },
+        answer);
+}
+
+std::optional<DialogAction> dialog_short_form(std::string_view typed)
+{
+    typed = base::without_outer_blanks(typed);
+    if (typed.empty())
+        return DialogAction::of(DialogAction::Kind::Enter);
+    size_t const equals = typed.find('=');
+    auto const id = whole_number(base::without_outer_blanks(typed.substr(0, equals)));
+    if (!id)
+        return std::nullopt;
+    if (equals == std::string_view::npos)
+        return DialogAction::of(DialogAction::Kind::Click, *id);
+    return DialogAction::of(DialogAction::Kind::SetText, *id, text_argument(typed.substr(equals + 1)));
+}
+
+std::optional<MessageBoxReply> message_box_button_named(std::string_view typed)
+{
+    using Button = MessageBoxReply::Button;
+    struct Name {
+        std::string_view word;
+        Button button;
+    };
+    static constexpr std::array names {
+        Name { "yes", Button::Yes }, Name { "y", Button::Yes }, Name { "是", Button::Yes },
+        Name { "no", Button::No }, Name { "n", Button::No }, Name { "否", Button::No },
+        Name { "ok", Button::Ok }, Name { "o", Button::Ok }, Name { "确定", Button::Ok },
+        Name { "cancel", Button::Cancel }, Name { "c", Button::Cancel }, Name { "取消", Button::Cancel },
+    };
+    typed = base::without_outer_blanks(typed);
+    if (typed.empty())
+        return MessageBoxReply { Button::Default };
+    for (auto const& name : names)
+        if (base::equals_ignoring_ascii_case(typed, name.word))
+            return MessageBoxReply { name.button };
+    return std::nullopt;
 }
 
 ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text)

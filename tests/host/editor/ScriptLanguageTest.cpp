@@ -98,7 +98,7 @@ TEST(ScriptLanguage, MalformedActionsNameFileAndLine)
     EXPECT_EQ(error_of("@select #12 #zz"), "script s.scr:1: '#zz' is not a handle such as #1F");
     EXPECT_EQ(error_of("@select window 0,0"), "script s.scr:1: '' is not a point x,y");
     EXPECT_EQ(error_of("@check 209 maybe"), "script s.scr:1: '@check' ends in on or off, got 'maybe'");
-    EXPECT_EQ(error_of("@answer perhaps"), "script s.scr:1: '@answer' takes yes, no or ok, got 'perhaps'");
+    EXPECT_EQ(error_of("@answer perhaps"), "script s.scr:1: '@answer' takes yes, no, ok or cancel, got 'perhaps'");
     EXPECT_EQ(error_of("@click 1 2"), "script s.scr:1: '@click' takes only a control id");
 }
 
