@@ -63,12 +63,33 @@ char const* kind_of(Window const& control)
     return "control";
 }
 
+// "&Y" marks the mnemonic of a button or label, "&&" stands for "&".
+std::string without_mnemonic_marks(std::string_view text)
+{
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        plain.push_back(text[i]);
+    }
+    return plain;
+}
+
+bool has_mnemonics(Window const& control)
+{
+    if (auto const* label = dynamic_cast<Static const*>(&control))
+        return !(label->style() & static_style::no_prefix);
+    return dynamic_cast<Button const*>(&control) != nullptr;
+}
+
 std::string value_of(Window const& control)
 {
     if (auto const* edit = dynamic_cast<Edit const*>(&control); edit && (edit->style() & edit_style::password))
         return quoted(std::string(base::display_width(control.text()), '*'));
     if (dynamic_cast<ListBox const*>(&control))
         return {};
+    if (has_mnemonics(control))
+        return quoted(without_mnemonic_marks(control.text()));
     return quoted(control.text());
 }
 
