@@ -239,7 +239,7 @@ std::string handle_text(std::uint64_t value)
 // Text that keeps its outer blanks, or that a parser would take for something else, is quoted.
 std::string text_as_written(std::string_view text)
 {
-    bool const needs_quotes = text != base::without_outer_blanks(text) || (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    bool const needs_quotes = text.empty() || text != base::without_outer_blanks(text) || (text.size() >= 2 && text.front() == '"' && text.back() == '"')
         || text.starts_with('#');
     return needs_quotes ? "\"" + std::string(text) + "\"" : std::string(text);
 }
@@ -268,17 +268,19 @@ std::string dialog_line(DialogAction const& action)
 {
     using Kind = DialogAction::Kind;
     std::string const id = std::to_string(action.control_id);
+    // An empty text is the end of the line.
+    std::string const text = action.text.empty() ? "" : " " + text_as_written(action.text);
     switch (action.kind) {
     case Kind::ExpectDialog:
         return "@dialog " + id;
     case Kind::Click:
         return "@click " + id;
     case Kind::DoubleClick:
-        return "@dblclick " + id + " " + text_as_written(action.text);
+        return "@dblclick " + id + text;
     case Kind::SetText:
-        return "@text " + id + " " + text_as_written(action.text);
+        return "@text " + id + text;
     case Kind::ChooseText:
-        return "@choose " + id + " " + text_as_written(action.text);
+        return "@choose " + id + text;
     case Kind::ChooseIndex:
         return "@choose " + id + " #" + std::to_string(action.index);
     case Kind::Check:
