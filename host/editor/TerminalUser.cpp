@@ -128,7 +128,7 @@ base::ErrorOr<Answer> TerminalUser::next(Question question)
             m_after_typed_line = ends_session;
             // A dialog's Esc is echoed nowhere else, and the person should see it was taken.
             if (!ends_session && question == Question::Dialog)
-                write("*取消*\n");
+                write("*取消*");
             Answer end = ends_session && question == Question::Command ? Answer { EndOfInput {} } : Answer { EscapeKey {} };
             fit_answer(end, question);
             return taken(std::move(end));

@@ -430,8 +430,11 @@ def terminal_keys(c):
 def terminal_dialogs(c):
     """A dialog drawn as text and filled with the short forms; DELETELAYER's question and its
     message box answered with Enter."""
-    run, lines = at_terminal(c, ["SYSTEMINIT", "209=500", "210 = 3", "", CTRL_D])
+    pictures = os.path.join(c.folder, "pictures")
+    run, lines = at_terminal(c, ["SYSTEMINIT", "209=500", "210 = 3", "", CTRL_D], extra=["--dialog-png", pictures])
     c.expect("SYSTEMINIT", run.status == 0, f"exit status {run.status}:\n{run.out}")
+    first_picture = os.path.join(pictures, "001-dialog-203.png")
+    c.expect("--dialog-png", f"图片: {first_picture}" in lines and os.path.exists(first_picture), f"pictures told:\n{lines}")
     drawn = ["== 系统初始化 (dialog 203) ==", '  -     label   "系统比例"', '  209   edit    "1000"  (focus)',
              '  210   edit    "5"', '  1     button  "确定"  (default)', '  2     button  "取消"']
     at = lines.index(drawn[0]) if drawn[0] in lines else -1
