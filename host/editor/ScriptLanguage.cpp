@@ -3,6 +3,7 @@
 
 #include "host/base/AsciiCase.h"
 #include "host/base/Blanks.h"
+#include "host/base/Utf8Text.h"
 #include "host/editor/PointText.h"
 
 #include <array>
@@ -36,6 +37,9 @@ std::string text_argument(std::string_view text)
     return std::string(text);
 }
 
+// A word of the line in a message: its start only, should it be very long.
+std::string quoted(std::string_view word) { return "'" + base::excerpt(word) + "'"; }
+
 Error bad(std::string_view action, std::string_view why)
 {
     return Error::from_string("'@" + std::string(action) + "' " + std::string(why));
@@ -46,7 +50,7 @@ ErrorOr<int> control_id(std::string_view action, std::string_view word)
     int id = 0;
     auto const result = std::from_chars(word.data(), word.data() + word.size(), id);
     if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size())
-        return bad(action, "needs a control id, got '" + std::string(word) + "'");
+        return bad(action, "needs a control id, got " + quoted(word));
     return id;
 }
 
@@ -54,10 +58,10 @@ ErrorOr<std::uint64_t> handle(std::string_view word)
 {
     std::uint64_t value = 0;
     if (word.size() < 2 || word.front() != '#')
-        return Error::from_string("'" + std::string(word) + "' is not a handle such as #1F");
+        return Error::from_string(quoted(word) + " is not a handle such as #1F");
     auto const result = std::from_chars(word.data() + 1, word.data() + word.size(), value, 16);
     if (result.ec != std::errc() || result.ptr != word.data() + word.size())
-        return Error::from_string("'" + std::string(word) + "' is not a handle such as #1F");
+        return Error::from_string(quoted(word) + " is not a handle such as #1F");
     return value;
 }
 
@@ -65,7 +69,7 @@ ErrorOr<base::Point2> point(std::string_view word)
 {
     auto const p = parse_point_text(word);
     if (!p)
-        return Error::from_string("'" + std::string(word) + "' is not a point x,y");
+        return Error::from_string(quoted(word) + " is not a point x,y");
     return p->xy();
 }
 
@@ -75,7 +79,7 @@ ErrorOr<bool> on_off(std::string_view action, std::string_view word)
         return true;
     if (base::equals_ignoring_ascii_case(word, "off"))
         return false;
-    return bad(action, "ends in on or off, got '" + std::string(word) + "'");
+    return bad(action, "ends in on or off, got " + quoted(word));
 }
 
 ErrorOr<SelectionSpec> selection(std::string_view arguments)
@@ -121,7 +125,7 @@ ErrorOr<MessageBoxReply> message_box_reply(std::string_view word)
         return MessageBoxReply { MessageBoxReply::Button::Ok };
     if (base::equals_ignoring_ascii_case(word, "cancel"))
         return MessageBoxReply { MessageBoxReply::Button::Cancel };
-    return bad("answer", "takes yes, no, ok or cancel, got '" + std::string(word) + "'");
+    return bad("answer", "takes yes, no, ok or cancel, got " + quoted(word));
 }
 
 ErrorOr<DialogAction> choose(int id, std::string_view rest)
@@ -130,7 +134,7 @@ ErrorOr<DialogAction> choose(int id, std::string_view rest)
         int index = 0;
         auto const result = std::from_chars(rest.data() + 1, rest.data() + rest.size(), index);
         if (result.ec != std::errc() || result.ptr != rest.data() + rest.size() || index < 0)
-            return bad("choose", "needs an index such as #0, got '" + std::string(rest) + "'");
+            return bad("choose", "needs an index such as #0, got " + quoted(rest));
         auto action = DialogAction::of(DialogAction::Kind::ChooseIndex, id);
         action.index = index;
         return action;
@@ -202,7 +206,7 @@ ErrorOr<Answer> action_line(std::string_view line)
     for (std::string_view const control : { "dialog", "click", "dblclick", "text", "choose", "check", "panel" })
         if (action == control)
             return control_action(action, arguments);
-    return Error::from_string("unknown action '@" + std::string(word) + "'");
+    return Error::from_string("unknown action " + quoted("@" + std::string(word)));
 }
 
 }
