@@ -33,7 +33,7 @@ void report(std::string_view what, std::string const& message)
     if (what.empty())
         std::fprintf(stderr, "tessora-cad: %s\n", shown.c_str());
     else
-        std::fprintf(stderr, "tessora-cad: %s: %s\n", base::excerpt(what).c_str(), shown.c_str());
+        std::fprintf(stderr, "tessora-cad: %s: %s\n", base::shown_safely(what).c_str(), shown.c_str());
 }
 
 // The default modules come from the program's folder; one that is not there is only a warning,
@@ -190,7 +190,8 @@ int run_program(Options const& options)
     auto make_user = interactive ? base::ErrorOr<UserFactory>(terminal_factory(terminal.emplace())) : script_factory(options);
     if (make_user.is_error()) {
         report({}, make_user.error().message());
-        return exit_usage;
+        // A script file named on the command line that cannot be read is the caller's slip.
+        return options.script && *options.script != "-" ? exit_usage : exit_failure;
     }
     if (interactive) {
         host.transcript().add_sink(terminal->sink());
