@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/base/ErrorOr.h"
-#include "host/editor/TerminalUser.h"
+#include "host/editor/AnswerRecord.h"
 #include "host/editor/Transcript.h"
 
 #include <cstdio>

@@ -4,7 +4,6 @@
 #include "host/editor/TerminalKeys.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

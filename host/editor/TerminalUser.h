@@ -1,6 +1,7 @@
 // A person at a terminal: answers typed with line editing and history, in the script language's forms.
 #pragma once
 
+#include "host/editor/AnswerRecord.h"
 #include "host/editor/InterruptKey.h"
 #include "host/editor/LineEditor.h"
 #include "host/editor/Transcript.h"
@@ -10,17 +11,6 @@
 #include <string>
 
 namespace editor {
-
-// A record of a session's answers as the script lines that give them again. An answer is given
-// before the host has judged it: what the host prints next belongs after it if it is taken, and
-// in its place if it is refused.
-class AnswerRecord {
-public:
-    virtual ~AnswerRecord() = default;
-    virtual void answer_given() = 0;
-    virtual void answer_taken(std::string const& script_line) = 0;
-    virtual void answer_refused() = 0;
-};
 
 // Reads standard input; the only code that does. An answer that does not fit is explained on
 // standard error and the prompt is shown again, so a person is never stopped for a typing slip.
