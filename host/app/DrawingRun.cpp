@@ -1,6 +1,7 @@
 // Open, run, save, plot, close.
 #include "host/app/DrawingRun.h"
 
+#include "host/base/Utf8Text.h"
 #include "host/db/Database.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/Template.h"
@@ -37,7 +38,7 @@ base::ErrorOr<dxf::LoadResult> open_drawing(DrawingTask const& task)
         return base::Error::from_string("DWG files are not read; save it as DXF");
     auto loaded = TRY(dxf::load_file(task.drawing));
     for (auto const& warning : loaded.warnings)
-        std::fprintf(stderr, "tessora-cad: warning: %s\n", warning.message.c_str());
+        std::fprintf(stderr, "tessora-cad: warning: %s\n", base::shown_safely(warning.message).c_str());
     return loaded;
 }
 

@@ -504,10 +504,17 @@ def script_files(c):
     done = tessora("-s", bom, dwg)
     c.expect("DWG", done.returncode == 1 and b"DWG files are not read; save it as DXF" in done.stderr, f"{done}")
 
-    # A name with an escape sequence is shown escaped on a terminal; a long one is cut.
-    hostile = script_file("hostile.scr", b"FOO\x1b]0;owned\x07BAR\n" + b"Q" * 300 + b"\n")
-    status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home"), "-s", hostile, c.drawing], [])
-    c.expect("escapes", status == 0 and "\x1b]" not in shown and "\x07" not in shown and "FOO\\e]0;OWNED\\x07BAR" in shown, repr(shown))
+    # A layer or a command named with an escape sequence is shown escaped on a terminal; a long
+    # name is cut.
+    steering = os.path.join(c.folder, "steering.dxf")
+    doc = ezdxf.new("R2000")
+    doc.layers.add("A\x1b[31mRED")
+    doc.header["$CLAYER"] = "A\x1b[31mRED"
+    doc.saveas(steering)
+    hostile = script_file("hostile.scr", b"CLAYER\n\nFOO\x1b]0;owned\x07BAR\n" + b"Q" * 300 + b"\n")
+    status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home"), "-s", hostile, steering], [])
+    c.expect("escapes", status == 0 and "\x1b" not in shown and "\x07" not in shown and "FOO\\e]0;OWNED\\x07BAR" in shown
+             and '<"A\\e[31mRED">' in shown, repr(shown))
     c.expect("escapes", "未知命令“" + "Q" * 200 + "...”" in shown, repr(shown))
 
     done = tessora("-s", bom, "--transcript", "/dev/full", c.drawing)
