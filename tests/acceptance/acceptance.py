@@ -401,8 +401,10 @@ def system_init_record(doc):
 def terminal_keys(c):
     """The session under any locale; Esc and Ctrl-C cancel a point request, a keyword question and
     a dialog and do nothing at the prompt; Tab completes; Up recalls commands, not answers."""
+    # Nothing of this environment but the sanitizers' settings, as under env -i.
+    bare = {"PATH": "/usr/bin:/bin"} | {name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")}
     for lang in (None, "C", "xx_YY.UTF-8"):
-        environment = {"PATH": "/usr/bin:/bin"} | ({"LANG": lang} if lang else {})
+        environment = bare | ({"LANG": lang} if lang else {})
         run, lines = at_terminal(c, ["ZOOM", "E", CTRL_D], environment=environment)
         c.expect(f"LANG={lang}", run.status == 0 and "命令: ZOOM" in lines, f"exit status {run.status}:\n{run.out}")
 
