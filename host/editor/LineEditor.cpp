@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -121,13 +122,37 @@ EditedLine LineEditor::read_plain(std::string_view prompt)
     }
 }
 
+namespace {
+
+// Columns of the terminal; a line longer than that is shown as the part around the cursor, since
+// a wrapped line cannot be drawn again from its start.
+std::size_t terminal_columns(int descriptor)
+{
+    winsize size {};
+    if (::ioctl(descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return 80;
+    return size.ws_col;
+}
+
+}
+
 void LineEditor::redraw(std::string_view prompt) const
 {
+    std::string_view const line = m_line;
+    std::size_t const prompt_width = std::min<std::size_t>(base::display_width(prompt), 60);
+    std::size_t const room = std::max<std::size_t>(10, terminal_columns(m_output) - 1 - std::min(prompt_width, terminal_columns(m_output) - 1));
+    // The part shown starts late enough for the cursor to be in it, and ends where it fills the room.
+    std::size_t start = 0;
+    while (base::display_width(line.substr(start, m_cursor - start)) > room)
+        start += base::utf8_character_length(line, start);
+    std::size_t end = start;
+    while (end < line.size() && base::display_width(line.substr(start, end - start + base::utf8_character_length(line, end))) <= room)
+        end += base::utf8_character_length(line, end);
     std::string shown = "\r";
     shown += prompt;
-    shown += m_line;
+    shown += line.substr(start, end - start);
     shown += "\x1b[K";
-    if (std::size_t const behind = base::display_width(std::string_view(m_line).substr(m_cursor)); behind > 0)
+    if (std::size_t const behind = base::display_width(line.substr(m_cursor, end > m_cursor ? end - m_cursor : 0)); behind > 0)
         shown += "\x1b[" + std::to_string(behind) + "D";
     write(shown);
 }
