@@ -6,13 +6,16 @@ Usage: acceptance.py PROGRAM GROUP
 PROGRAM is the tessora-cad to run, with the helper and the add-on beside it; GROUP one of the
 groups below. Exit status 0 when every case of the group holds; otherwise 1, a finding a line.
 """
+import fcntl
 import os
 import pty
 import re
 import select
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 import ezdxf
@@ -308,15 +311,16 @@ def talk_to_terminal(command, lines, timeout=20):
     return press_keys(command, [line.encode("utf-8") + b"\r" for line in lines] + [b"\x04"], timeout=timeout)
 
 
-def press_keys(command, keys, environment=None, timeout=20):
-    """Runs the command on a pseudo-terminal, with the environment given (else this one), and sends
-    each group of key bytes when the program waits for input. Returns the exit status and all the
-    terminal showed."""
+def press_keys(command, keys, environment=None, timeout=20, columns=80):
+    """Runs the command on a pseudo-terminal of that width, with the environment given (else this
+    one), and sends each group of key bytes when the program waits for input. Returns the exit
+    status and all the terminal showed."""
     pid, terminal = pty.fork()
     if pid == 0:
         if environment is None:
             os.execv(command[0], command)
         os.execve(command[0], command, environment)
+    fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
     shown = b""
     pending = list(keys)
     deadline = time.monotonic() + timeout
@@ -422,6 +426,12 @@ def terminal_keys(c):
         c.expect("cancel", any(next_line.startswith("命令: ") for next_line in following[:2]), f"no prompt after {line!r}")
     c.expect_layers("cancel", run, AS_LOADED, "B")
     c.expect("cancel", system_init_record(run.saved) is None, "a cancelled SYSTEMINIT stored its record")
+
+    # A line wider than the terminal shows its part around the cursor.
+    status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home"), c.drawing],
+                               [b"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", b"\x1b[H", ESC, CTRL_D], columns=30)
+    c.expect("wide line", status == 0 and "\r命令: NOPQRSTUVWXYZ0123456789\x1b[K" in shown
+             and "\r命令: ABCDEFGHIJKLMNOPQRSTUVW\x1b[K\x1b[23D" in shown, repr(shown))
 
     # The line Esc drops was drawn completed; Up skips the answer E and recalls ZOOM.
     run, lines = at_terminal(c, [b"DRAWF\t", ESC, "ZOOM", "E", UP, b"\r", "W", ESC, CTRL_D])
