@@ -5,7 +5,6 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev
-  libedit-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev
   fonts-arphic-uming fonts-wqy-zenhei
   python3-ezdxf librecad poppler-utils

@@ -1,26 +1,44 @@
 // Open, run, save, plot, close.
 #include "host/app/DrawingRun.h"
 
+#include "host/base/Utf8Text.h"
 #include "host/db/Database.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/Template.h"
 #include "host/dxf/Writer.h"
 #include "host/plot/Plot.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <fstream>
+#include <string_view>
 
 namespace app {
 
 namespace {
+
+// A DWG file begins with its release, "AC1015" and the like; a DXF never does.
+bool is_dwg_file(std::string const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 6> start {};
+    if (!file.read(start.data(), start.size()))
+        return false;
+    std::string_view const release(start.data(), start.size());
+    return release.starts_with("AC") && std::all_of(release.begin() + 2, release.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
 
 // A new drawing starts from the metric template, as a CAD program's does.
 base::ErrorOr<dxf::LoadResult> open_drawing(DrawingTask const& task)
 {
     if (task.drawing.empty() || task.start_new)
         return dxf::new_drawing();
+    if (is_dwg_file(task.drawing))
+        return base::Error::from_string("DWG files are not read; save it as DXF");
     auto loaded = TRY(dxf::load_file(task.drawing));
     for (auto const& warning : loaded.warnings)
-        std::fprintf(stderr, "tessora-cad: warning: %s\n", warning.message.c_str());
+        std::fprintf(stderr, "tessora-cad: warning: %s\n", base::shown_safely(warning.message).c_str());
     return loaded;
 }
 

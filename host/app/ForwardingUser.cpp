@@ -30,4 +30,11 @@ base::ErrorOr<void> ForwardingUser::reject(editor::Question expected)
     return m_target->reject(expected);
 }
 
+base::ErrorOr<void> ForwardingUser::report_unknown_command(std::string_view name)
+{
+    if (!m_target)
+        return no_user();
+    return m_target->report_unknown_command(name);
+}
+
 }

@@ -14,6 +14,7 @@ public:
     base::ErrorOr<editor::Answer> next(editor::Question question) override;
     base::ErrorOr<void> reject(std::string_view reason) override;
     base::ErrorOr<void> reject(editor::Question expected) override;
+    base::ErrorOr<void> report_unknown_command(std::string_view name) override;
     bool has_failed() const override { return m_target && m_target->has_failed(); }
 
 private:

@@ -47,12 +47,28 @@ base::ErrorOr<void> Host::write_dialog_pictures(std::string const& folder)
     if (failure)
         return base::Error::from_string("cannot make the dialog picture folder " + folder + ": " + failure.message());
     m_dialog_pictures.emplace(folder);
-    m_framework_services.set_on_dialog_shown([this](win::Dialog& dialog) {
+    m_framework_services.set_on_dialog_shown([this](win::Dialog& dialog) { dialog_shown(dialog); });
+    return {};
+}
+
+void Host::watch_dialogs(DialogWatcher watcher)
+{
+    m_dialog_watcher = std::move(watcher);
+    m_framework_services.set_on_dialog_shown([this](win::Dialog& dialog) { dialog_shown(dialog); });
+}
+
+void Host::dialog_shown(win::Dialog& dialog)
+{
+    std::optional<std::string> picture;
+    if (m_dialog_pictures) {
         auto written = m_dialog_pictures->write_dialog(dialog);
         if (written.is_error())
             std::fprintf(stderr, "tessora-cad: warning: %s\n", written.error().message().c_str());
-    });
-    return {};
+        else
+            picture = written.release_value();
+    }
+    if (m_dialog_watcher)
+        m_dialog_watcher(dialog, picture);
 }
 
 void Host::load_module(std::string_view name)

@@ -14,6 +14,7 @@
 #include "host/sdk/framework/FrameworkServices.h"
 #include "host/win/WindowPicture.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -39,6 +40,10 @@ public:
     // From now on every shown dialog and message box is pictured into the folder, when it shows
     // and after each user action; fails when the folder cannot be made.
     base::ErrorOr<void> write_dialog_pictures(std::string const& folder);
+    // Called when a dialog or message box shows and after each action in it, with the picture
+    // just written of it, if any.
+    using DialogWatcher = std::function<void(win::Dialog&, std::optional<std::string> const& picture)>;
+    void watch_dialogs(DialogWatcher watcher);
 
     // Loads an application by file name or path; a failure is a warning on standard error.
     void load_module(std::string_view name);
@@ -55,6 +60,7 @@ public:
 private:
     Host(std::unique_ptr<rx::Runtime> runtime, std::unique_ptr<win::WindowSystem> windows);
     void follow_current_document(rx::Document const* document);
+    void dialog_shown(win::Dialog& dialog);
 
     std::unique_ptr<rx::Runtime> m_runtime;
     sdk::RuntimeServices m_runtime_services;
@@ -68,6 +74,7 @@ private:
     sdk::WindowServices m_window_services;
     sdk::FrameworkServices m_framework_services;
     std::optional<win::DialogPictureWriter> m_dialog_pictures;
+    DialogWatcher m_dialog_watcher;
     int m_document_listener;
 };
 

@@ -34,6 +34,7 @@ constexpr FlagOption flag_options[] = {
     { "--setup", &Options::setup },
     { "--new", &Options::new_drawing },
     { "--no-helper", &Options::no_helper },
+    { "--strict", &Options::strict },
     { "--help", &Options::help },
     { "--version", &Options::version },
 };
@@ -128,8 +129,11 @@ std::string help_text()
            "                        standard input.\n"
            "  -o, --output FILE     save the drawing to FILE at the end\n"
            "      --save            save each drawing back to its file\n"
-           "      --new             start DRAWING as a new drawing, saved to DRAWING\n"
-           "      --transcript FILE also write the command-line transcript to FILE\n"
+           "      --new             start DRAWING, a file that does not exist yet, as a new drawing\n"
+           "                        saved to it\n"
+           "      --strict          an unknown command in the script fails it (nothing is saved)\n"
+           "      --transcript FILE also write the command-line transcript to FILE; of a session at a\n"
+           "                        terminal, as a script that gives its answers again\n"
            "      --png FILE        plot the drawing to a PNG picture\n"
            "      --svg FILE        plot the drawing to an SVG picture\n"
            "      --dialog-png DIR  write a picture of each dialog into DIR when it shows and after\n"

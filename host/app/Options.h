@@ -30,6 +30,8 @@ struct Options {
     bool save { false };
     bool new_drawing { false };
     bool no_helper { false };
+    // An unknown command in the script fails it.
+    bool strict { false };
     bool help { false };
     bool version { false };
 };

@@ -4,13 +4,17 @@
 #include "host/app/DrawingRun.h"
 #include "host/app/Host.h"
 #include "host/app/HostFolders.h"
+#include "host/app/OutputChecks.h"
 #include "host/app/Setup.h"
+#include "host/app/TranscriptFile.h"
+#include "host/base/Utf8Text.h"
+#include "host/editor/ScriptText.h"
 #include "host/editor/ScriptUser.h"
 #include "host/editor/TerminalUser.h"
+#include "host/win/DialogText.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -25,10 +29,11 @@ constexpr std::string_view addon_module = "tessoraInit.arx";
 
 void report(std::string_view what, std::string const& message)
 {
+    std::string const shown = base::shown_safely(message, true);
     if (what.empty())
-        std::fprintf(stderr, "tessora-cad: %s\n", message.c_str());
+        std::fprintf(stderr, "tessora-cad: %s\n", shown.c_str());
     else
-        std::fprintf(stderr, "tessora-cad: %.*s: %s\n", static_cast<int>(what.size()), what.data(), message.c_str());
+        std::fprintf(stderr, "tessora-cad: %s: %s\n", base::shown_safely(what).c_str(), shown.c_str());
 }
 
 // The default modules come from the program's folder; one that is not there is only a warning,
@@ -65,18 +70,40 @@ UserFactory terminal_factory(editor::TerminalUser& terminal)
     };
 }
 
-// The script is read once, so that standard input serves every drawing.
+// The script is read once, before any drawing, so that standard input serves every drawing and a
+// file that cannot be read is reported once.
 base::ErrorOr<UserFactory> script_factory(Options const& options)
 {
-    if (options.script && *options.script != "-") {
-        std::string const path = *options.script;
-        return UserFactory([path]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
-            return std::unique_ptr<editor::User>(std::make_unique<editor::ScriptUser>(TRY(editor::ScriptUser::load(path))));
-        });
-    }
-    std::string const text = TRY(read_standard_input());
-    return UserFactory([text]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
-        return std::unique_ptr<editor::User>(std::make_unique<editor::ScriptUser>(TRY(editor::ScriptUser::from_text("-", text))));
+    bool const from_file = options.script && *options.script != "-";
+    std::string const name = from_file ? *options.script : "-";
+    auto const text = from_file ? TRY(editor::read_script_file(name)) : TRY(editor::decode_script_text(TRY(read_standard_input())));
+    if (text.was_gbk)
+        report("warning", "script " + name + " is not UTF-8; it was read as GBK");
+    auto const unknown_commands = options.strict ? editor::UnknownCommands::Fail : editor::UnknownCommands::Warn;
+    return UserFactory([name, script = text.utf8, unknown_commands]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
+        return std::unique_ptr<editor::User>(std::make_unique<editor::ScriptUser>(TRY(editor::ScriptUser::from_text(name, script, unknown_commands))));
+    });
+}
+
+// Tab completes the names of the commands, the host's and the modules', and of the variables.
+editor::Completer command_names(Host& host)
+{
+    return [&host](std::string_view word) {
+        auto names = host.editor().commands().names_starting(word);
+        for (auto& name : editor::SysVars::names_starting(word))
+            names.push_back(std::move(name));
+        return names;
+    };
+}
+
+// A person at a terminal sees each dialog as text, and where its picture went.
+void draw_dialogs_on(editor::TerminalUser& terminal, Host& host)
+{
+    host.watch_dialogs([&terminal](win::Dialog& dialog, std::optional<std::string> const& picture) {
+        std::string text = "\n" + win::dialog_as_text(dialog);
+        if (picture)
+            text += "图片: " + *picture + "\n";
+        terminal.show(text);
     });
 }
 
@@ -99,20 +126,25 @@ std::vector<DrawingTask> drawing_tasks(Options const& options)
     return tasks;
 }
 
-base::ErrorOr<void> add_transcript_file(Host& host, std::string const& path, std::optional<std::ofstream>& file)
+// Reported once, when the file first fails to take the transcript.
+bool transcript_has_failed(std::unique_ptr<TranscriptFile> const& file, bool& reported)
 {
-    file.emplace(path, std::ios::binary | std::ios::trunc);
-    if (!*file)
-        return base::Error::from_string("cannot write the transcript " + path);
-    std::ofstream& stream = *file;
-    host.transcript().add_sink({ .write = [&stream](std::string_view text) { stream.write(text.data(), static_cast<std::streamsize>(text.size())).flush(); } });
-    return {};
+    if (!file || !file->failure())
+        return false;
+    if (!reported)
+        report({}, file->failure()->message());
+    reported = true;
+    return true;
 }
 
 }
 
 int run_program(Options const& options)
 {
+    if (auto named = check_named_files(options); named.is_error()) {
+        report({}, named.error().message());
+        return exit_usage;
+    }
     auto folders = host_folders(options);
     if (folders.is_error()) {
         report({}, folders.error().message());
@@ -120,7 +152,7 @@ int run_program(Options const& options)
     }
     // Where the transcript goes outlives the host: modules may still print while they unload.
     std::optional<editor::TerminalUser> terminal;
-    std::optional<std::ofstream> transcript_file;
+    std::unique_ptr<TranscriptFile> transcript_file;
     auto created = Host::create(folders.release_value());
     if (created.is_error()) {
         report({}, created.error().message());
@@ -155,32 +187,46 @@ int run_program(Options const& options)
     }
 
     bool const interactive = !options.script && ::isatty(STDIN_FILENO);
-    if (interactive) {
-        terminal.emplace();
-        host.transcript().add_sink(terminal->sink());
-    } else {
-        host.transcript().add_sink({ .write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); } });
-    }
-    if (options.transcript) {
-        if (auto added = add_transcript_file(host, *options.transcript, transcript_file); added.is_error()) {
-            report({}, added.error().message());
-            return exit_failure;
-        }
-    }
-    auto make_user = interactive ? base::ErrorOr<UserFactory>(terminal_factory(*terminal)) : script_factory(options);
+    auto make_user = interactive ? base::ErrorOr<UserFactory>(terminal_factory(terminal.emplace())) : script_factory(options);
     if (make_user.is_error()) {
         report({}, make_user.error().message());
-        return exit_failure;
+        // A script file named on the command line that cannot be read is the caller's slip.
+        return options.script && *options.script != "-" ? exit_usage : exit_failure;
+    }
+    if (interactive) {
+        host.transcript().add_sink(terminal->sink());
+        terminal->set_completer(command_names(host));
+        draw_dialogs_on(*terminal, host);
+    } else {
+        bool const to_terminal = ::isatty(STDOUT_FILENO);
+        host.transcript().add_sink({ .write = [to_terminal](std::string_view text) {
+            std::string const shown = to_terminal ? base::shown_safely(text, true) : std::string(text);
+            std::fwrite(shown.data(), 1, shown.size(), stdout);
+        } });
+    }
+    if (options.transcript) {
+        auto file = TranscriptFile::create(*options.transcript, interactive ? TranscriptFile::Form::AsScript : TranscriptFile::Form::AsShown);
+        if (file.is_error()) {
+            report({}, file.error().message());
+            return exit_failure;
+        }
+        transcript_file = file.release_value();
+        host.transcript().add_sink(transcript_file->sink());
+        if (interactive)
+            terminal->set_answer_record(transcript_file.get());
     }
 
     load_default_modules(host, !options.no_helper);
     int status = exit_success;
+    bool transcript_failure_reported = false;
     for (auto const& task : drawing_tasks(options)) {
         auto result = run_drawing(host, task, make_user.value());
         if (result.is_error()) {
             report(task.drawing, result.error().message());
             status = exit_failure;
         }
+        if (transcript_has_failed(transcript_file, transcript_failure_reported))
+            status = exit_failure;
     }
     return status;
 }

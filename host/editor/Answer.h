@@ -81,7 +81,9 @@ struct MessageBoxReply {
         Yes,
         No,
         Ok,
-        Escape,
+        Cancel,
+        Escape,   // Cancel where there is one, else OK
+        Default,  // Enter: the box's default button
     };
     Button button { Button::Ok };
 };

@@ -115,4 +115,11 @@ base::ErrorOr<void> CommandLine::reject(std::string_view reason)
     return m_user.reject(reason);
 }
 
+base::ErrorOr<void> CommandLine::report_unknown_command(std::string_view name)
+{
+    if (m_last_was_queued)
+        return {};
+    return m_user.report_unknown_command(name);
+}
+
 }

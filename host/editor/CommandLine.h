@@ -55,6 +55,10 @@ public:
     base::ErrorOr<void> reject(Question expected);
     base::ErrorOr<void> reject(std::string_view reason);
 
+    // A command name the user typed names no command: the user hears of it (a script tells its
+    // place, and may stop); names typed by the program are its own affair.
+    base::ErrorOr<void> report_unknown_command(std::string_view name);
+
 private:
     struct Queued {
         std::string text;

@@ -2,6 +2,7 @@
 #include "host/editor/CommandProcessor.h"
 
 #include "host/base/AsciiCase.h"
+#include "host/base/Utf8Text.h"
 #include "host/editor/DrawingState.h"
 #include "host/editor/SysVars.h"
 #include "host/editor/VariableCommand.h"
@@ -45,9 +46,9 @@ base::ErrorOr<void> CommandProcessor::run()
             if (name.size() < line.size())
                 m_line.type_ahead(without_blanks(line.substr(name.size())));
             if (!name.empty())
-                start(name);
+                TRY(start(name));
             else if (!m_last_command.empty())
-                start(m_last_command);
+                TRY(start(m_last_command));
         } else if (auto const* selecting = std::get_if<Selecting>(&answer)) {
             preselect(selecting->spec);
         } else if (auto const* action = std::get_if<DialogAction>(&answer)) {
@@ -81,17 +82,18 @@ std::shared_ptr<Command const> CommandProcessor::find(std::string_view typed_nam
         return std::make_shared<Command const>(Command { std::string(host_command_group), name, name, Transparent,
             [this, name] { run_variable_command(m_line, m_input, name); } });
     }
-    m_line.print("\n未知命令“" + name + "”。");
+    m_line.print("\n未知命令“" + base::excerpt(name) + "”。");
     return nullptr;
 }
 
-void CommandProcessor::start(std::string_view typed_name)
+base::ErrorOr<void> CommandProcessor::start(std::string_view typed_name)
 {
     auto const command = find(typed_name);
     if (!command)
-        return;
+        return m_line.report_unknown_command(typed_name);
     m_last_command = command->global_name;
     run_command(*command);
+    return {};
 }
 
 void CommandProcessor::run_command(Command const& command)

@@ -35,7 +35,7 @@ public:
 private:
     // The command of a typed name, without its prefixes; null, and reported, when unknown.
     std::shared_ptr<Command const> find(std::string_view typed_name);
-    void start(std::string_view typed_name);
+    base::ErrorOr<void> start(std::string_view typed_name);
     void run_command(Command const& command);
     void run_transparently(std::string_view name);
     void preselect(SelectionSpec const& spec);

@@ -49,6 +49,17 @@ std::vector<std::shared_ptr<Command const>> CommandStack::commands_of(std::strin
     return group ? group->in_order : std::vector<std::shared_ptr<Command const>> {};
 }
 
+std::vector<std::string> CommandStack::names_starting(std::string_view prefix) const
+{
+    std::vector<std::string> names;
+    for (auto const& group : m_groups)
+        for (auto const& command : group.in_order)
+            if (base::starts_with_ignoring_ascii_case(command->global_name, prefix) && lookup(command->global_name) == command
+                && std::find(names.begin(), names.end(), command->global_name) == names.end())
+                names.push_back(command->global_name);
+    return names;
+}
+
 std::shared_ptr<Command const> CommandStack::lookup(std::string_view name) const
 {
     for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group)

@@ -45,6 +45,8 @@ public:
     // By global or local name, newest group first; null when unknown. Shared, so that a command
     // keeps living while it runs even when its group is removed meanwhile.
     std::shared_ptr<Command const> lookup(std::string_view name) const;
+    // The global names of the commands that lookup finds and that start with prefix, ignoring letter case.
+    std::vector<std::string> names_starting(std::string_view prefix) const;
     // The group's commands in the order they were added; empty for an unknown group.
     std::vector<std::shared_ptr<Command const>> commands_of(std::string_view group) const;
 

@@ -1,6 +1,7 @@
 // Input requests: turning answers into points, keywords, texts, entities and selections.
 #include "host/editor/EditorInput.h"
 
+#include "host/base/Utf8Text.h"
 #include "host/db/Extents.h"
 #include "host/editor/Conversions.h"
 #include "host/editor/DrawingState.h"
@@ -59,7 +60,17 @@ EditorInput::Request EditorInput::take_request()
     return std::exchange(m_next_request, {});
 }
 
-bool EditorInput::refuse(Question question) { return !m_line.reject(question).is_error(); }
+bool EditorInput::refuse(Question question, Request const& request, std::string_view typed)
+{
+    if (request.keywords.is_empty())
+        return !m_line.reject(question).is_error();
+    // Where keywords are taken too, the reason names them, not only the kind of answer.
+    std::string words;
+    for (auto const& word : request.keywords.keywords())
+        words += (words.empty() ? "" : "/") + word;
+    std::string const expected = question == Question::Keyword ? "one of the keywords " + words : std::string(describe(question)) + " or one of the keywords " + words;
+    return !m_line.reject("expected " + expected + ", got '" + base::excerpt(typed) + "'").is_error();
+}
 
 std::optional<base::Point3> EditorInput::typed_point(std::string_view text) const
 {
@@ -94,7 +105,7 @@ Input<base::Point3> EditorInput::ask_point(Question question, std::string_view p
         } else if (request.control & ArbitraryInput) {
             return keyword<base::Point3>(text);
         }
-        if (!refuse(question))
+        if (!refuse(question, request, text))
             return with_status<base::Point3>(InputStatus::Cancel);
     }
 }
@@ -133,7 +144,7 @@ Input<std::string> EditorInput::get_keyword(std::string_view prompt)
         } else {
             m_line.print("\n无效的选项关键字。");
         }
-        if (!refuse(Question::Keyword))
+        if (!refuse(Question::Keyword, request, text))
             return with_status<std::string>(InputStatus::Cancel);
     }
 }
@@ -165,7 +176,7 @@ Input<double> EditorInput::get_real(std::string_view prompt)
         auto value = parse_distance(text);
         if (!value.is_error() && !((request.control & NoZero) && value.value() == 0) && !((request.control & NoNegative) && value.value() < 0))
             return normal(value.value());
-        if (!refuse(Question::Text))
+        if (!refuse(Question::Text, request, text))
             return with_status<double>(InputStatus::Cancel);
     }
 }
@@ -205,7 +216,7 @@ Input<PickedEntity> EditorInput::pick_entity(std::string_view prompt)
                 return keyword<PickedEntity>(std::move(*word));
             if (auto typed = typed_point(text))
                 point = typed->xy();
-            else if (!refuse(Question::Entity))
+            else if (!refuse(Question::Entity, request, text))
                 return with_status<PickedEntity>(InputStatus::Cancel);
         }
         if (!point)
@@ -228,7 +239,7 @@ base::ErrorOr<std::vector<db::Handle>> EditorInput::select_by(SelectionSpec cons
 
 Input<std::vector<db::Handle>> EditorInput::select(std::string_view prompt)
 {
-    take_request();
+    auto const request = take_request();
     if (auto offered = take_pick_first(); !offered.empty())
         return normal(std::move(offered));
     while (true) {
@@ -240,7 +251,7 @@ Input<std::vector<db::Handle>> EditorInput::select(std::string_view prompt)
         if (auto const* typed = std::get_if<TypedLine>(&answer.value())) {
             if (typed->text.empty())
                 return normal(std::vector<db::Handle> {});
-            if (!refuse(Question::Selection))
+            if (!refuse(Question::Selection, request, typed->text))
                 return with_status<std::vector<db::Handle>>(InputStatus::Cancel);
             continue;
         }

@@ -97,8 +97,8 @@ private:
     Request take_request();
     Input<base::Point3> ask_point(Question question, std::string_view prompt, Request const& request);
     std::optional<base::Point3> typed_point(std::string_view text) const;
-    // Refuses the last answer; false when the user could not answer anew (a script stopped).
-    bool refuse(Question question);
+    // Refuses the typed answer; false when the user could not answer anew (a script stopped).
+    bool refuse(Question question, Request const& request, std::string_view typed);
 
     CommandLine& m_line;
     SysVars& m_variables;

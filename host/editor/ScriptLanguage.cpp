@@ -3,8 +3,10 @@
 
 #include "host/base/AsciiCase.h"
 #include "host/base/Blanks.h"
+#include "host/base/Utf8Text.h"
 #include "host/editor/PointText.h"
 
+#include <array>
 #include <charconv>
 
 namespace editor {
@@ -35,6 +37,9 @@ std::string text_argument(std::string_view text)
     return std::string(text);
 }
 
+// A word of the line in a message: its start only, should it be very long.
+std::string quoted(std::string_view word) { return "'" + base::excerpt(word) + "'"; }
+
 Error bad(std::string_view action, std::string_view why)
 {
     return Error::from_string("'@" + std::string(action) + "' " + std::string(why));
@@ -45,7 +50,7 @@ ErrorOr<int> control_id(std::string_view action, std::string_view word)
     int id = 0;
     auto const result = std::from_chars(word.data(), word.data() + word.size(), id);
     if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size())
-        return bad(action, "needs a control id, got '" + std::string(word) + "'");
+        return bad(action, "needs a control id, got " + quoted(word));
     return id;
 }
 
@@ -53,10 +58,10 @@ ErrorOr<std::uint64_t> handle(std::string_view word)
 {
     std::uint64_t value = 0;
     if (word.size() < 2 || word.front() != '#')
-        return Error::from_string("'" + std::string(word) + "' is not a handle such as #1F");
+        return Error::from_string(quoted(word) + " is not a handle such as #1F");
     auto const result = std::from_chars(word.data() + 1, word.data() + word.size(), value, 16);
     if (result.ec != std::errc() || result.ptr != word.data() + word.size())
-        return Error::from_string("'" + std::string(word) + "' is not a handle such as #1F");
+        return Error::from_string(quoted(word) + " is not a handle such as #1F");
     return value;
 }
 
@@ -64,7 +69,7 @@ ErrorOr<base::Point2> point(std::string_view word)
 {
     auto const p = parse_point_text(word);
     if (!p)
-        return Error::from_string("'" + std::string(word) + "' is not a point x,y");
+        return Error::from_string(quoted(word) + " is not a point x,y");
     return p->xy();
 }
 
@@ -74,7 +79,7 @@ ErrorOr<bool> on_off(std::string_view action, std::string_view word)
         return true;
     if (base::equals_ignoring_ascii_case(word, "off"))
         return false;
-    return bad(action, "ends in on or off, got '" + std::string(word) + "'");
+    return bad(action, "ends in on or off, got " + quoted(word));
 }
 
 ErrorOr<SelectionSpec> selection(std::string_view arguments)
@@ -118,7 +123,9 @@ ErrorOr<MessageBoxReply> message_box_reply(std::string_view word)
         return MessageBoxReply { MessageBoxReply::Button::No };
     if (base::equals_ignoring_ascii_case(word, "ok"))
         return MessageBoxReply { MessageBoxReply::Button::Ok };
-    return bad("answer", "takes yes, no or ok, got '" + std::string(word) + "'");
+    if (base::equals_ignoring_ascii_case(word, "cancel"))
+        return MessageBoxReply { MessageBoxReply::Button::Cancel };
+    return bad("answer", "takes yes, no, ok or cancel, got " + quoted(word));
 }
 
 ErrorOr<DialogAction> choose(int id, std::string_view rest)
@@ -127,7 +134,7 @@ ErrorOr<DialogAction> choose(int id, std::string_view rest)
         int index = 0;
         auto const result = std::from_chars(rest.data() + 1, rest.data() + rest.size(), index);
         if (result.ec != std::errc() || result.ptr != rest.data() + rest.size() || index < 0)
-            return bad("choose", "needs an index such as #0, got '" + std::string(rest) + "'");
+            return bad("choose", "needs an index such as #0, got " + quoted(rest));
         auto action = DialogAction::of(DialogAction::Kind::ChooseIndex, id);
         action.index = index;
         return action;
@@ -199,7 +206,7 @@ ErrorOr<Answer> action_line(std::string_view line)
     for (std::string_view const control : { "dialog", "click", "dblclick", "text", "choose", "check", "panel" })
         if (action == control)
             return control_action(action, arguments);
-    return Error::from_string("unknown action '@" + std::string(word) + "'");
+    return Error::from_string("unknown action " + quoted("@" + std::string(word)));
 }
 
 }
@@ -213,6 +220,176 @@ ErrorOr<std::optional<Answer>> parse_script_line(std::string_view line)
     if (line.size() >= 2 && line[0] == '@' && ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z')))
         return std::optional<Answer> { TRY(action_line(line)) };
     return std::optional<Answer> { TypedLine { std::string(line) } };
+}
+
+namespace {
+
+std::string number_text(double value)
+{
+    std::array<char, 32> digits {};
+    auto const end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return std::string(digits.data(), end);
+}
+
+std::string point_text(base::Point2 point) { return number_text(point.x) + "," + number_text(point.y); }
+
+std::string handle_text(std::uint64_t value)
+{
+    std::array<char, 20> digits {};
+    auto const end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
+    return "#" + base::ascii_uppercased(std::string_view(digits.data(), end - digits.data()));
+}
+
+// Text that keeps its outer blanks, or that a parser would take for something else, is quoted.
+std::string text_as_written(std::string_view text)
+{
+    bool const needs_quotes = text.empty() || text != base::without_outer_blanks(text) || (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        || text.starts_with('#');
+    return needs_quotes ? "\"" + std::string(text) + "\"" : std::string(text);
+}
+
+std::string selection_line(Selecting const& selecting)
+{
+    auto const& spec = selecting.spec;
+    std::string line = selecting.is_preselection ? "@preselect" : "@select";
+    switch (spec.mode) {
+    case SelectionSpec::Mode::Handles:
+        for (auto const value : spec.handles)
+            line += " " + handle_text(value);
+        return line;
+    case SelectionSpec::Mode::Window:
+    case SelectionSpec::Mode::Crossing:
+        return line + (spec.mode == SelectionSpec::Mode::Window ? " window " : " crossing ") + point_text(spec.first_corner) + " " + point_text(spec.second_corner);
+    case SelectionSpec::Mode::All:
+        return line + " all";
+    case SelectionSpec::Mode::Layer:
+        return line + " layer " + text_as_written(spec.layer);
+    }
+    VERIFY_NOT_REACHED();
+}
+
+std::string dialog_line(DialogAction const& action)
+{
+    using Kind = DialogAction::Kind;
+    std::string const id = std::to_string(action.control_id);
+    // An empty text is the end of the line.
+    std::string const text = action.text.empty() ? "" : " " + text_as_written(action.text);
+    switch (action.kind) {
+    case Kind::ExpectDialog:
+        return "@dialog " + id;
+    case Kind::Click:
+        return "@click " + id;
+    case Kind::DoubleClick:
+        return "@dblclick " + id + text;
+    case Kind::SetText:
+        return "@text " + id + text;
+    case Kind::ChooseText:
+        return "@choose " + id + text;
+    case Kind::ChooseIndex:
+        return "@choose " + id + " #" + std::to_string(action.index);
+    case Kind::Check:
+        return "@check " + id + (action.checked ? " on" : " off");
+    case Kind::CheckEntry:
+        return "@check " + id + " " + text_as_written(action.text) + (action.checked ? " on" : " off");
+    case Kind::Enter:
+        return "@enter";
+    case Kind::Escape:
+        return "@esc";
+    case Kind::Panel:
+        return "@panel " + id;
+    }
+    VERIFY_NOT_REACHED();
+}
+
+std::string message_box_line(MessageBoxReply reply)
+{
+    switch (reply.button) {
+    case MessageBoxReply::Button::Yes:
+        return "@answer yes";
+    case MessageBoxReply::Button::No:
+        return "@answer no";
+    case MessageBoxReply::Button::Ok:
+        return "@answer ok";
+    case MessageBoxReply::Button::Cancel:
+        return "@answer cancel";
+    case MessageBoxReply::Button::Escape:
+        return "@esc";
+    case MessageBoxReply::Button::Default:
+        return "@enter";
+    }
+    VERIFY_NOT_REACHED();
+}
+
+std::optional<int> whole_number(std::string_view word)
+{
+    int value = 0;
+    auto const result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size())
+        return std::nullopt;
+    return value;
+}
+
+}
+
+std::optional<std::string> script_line_of(Answer const& answer)
+{
+    return std::visit(
+        [](auto const& a) -> std::optional<std::string> {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<A, TypedLine>)
+                return a.text;
+            else if constexpr (std::is_same_v<A, EscapeKey>)
+                return "@esc";
+            else if constexpr (std::is_same_v<A, EntityPick>) {
+                if (auto const* value = std::get_if<std::uint64_t>(&a.target))
+                    return "@pick " + handle_text(*value);
+                return "@pick " + point_text(std::get<base::Point2>(a.target));
+            } else if constexpr (std::is_same_v<A, Selecting>)
+                return selection_line(a);
+            else if constexpr (std::is_same_v<A, DialogAction>)
+                return dialog_line(a);
+            else if constexpr (std::is_same_v<A, MessageBoxReply>)
+                return message_box_line(a);
+            else
+                return std::nullopt;
+        },
+        answer);
+}
+
+std::optional<DialogAction> dialog_short_form(std::string_view typed)
+{
+    typed = base::without_outer_blanks(typed);
+    if (typed.empty())
+        return DialogAction::of(DialogAction::Kind::Enter);
+    size_t const equals = typed.find('=');
+    auto const id = whole_number(base::without_outer_blanks(typed.substr(0, equals)));
+    if (!id)
+        return std::nullopt;
+    if (equals == std::string_view::npos)
+        return DialogAction::of(DialogAction::Kind::Click, *id);
+    return DialogAction::of(DialogAction::Kind::SetText, *id, text_argument(typed.substr(equals + 1)));
+}
+
+std::optional<MessageBoxReply> message_box_button_named(std::string_view typed)
+{
+    using Button = MessageBoxReply::Button;
+    struct Name {
+        std::string_view word;
+        Button button;
+    };
+    static constexpr std::array names {
+        Name { "yes", Button::Yes }, Name { "y", Button::Yes }, Name { "是", Button::Yes },
+        Name { "no", Button::No }, Name { "n", Button::No }, Name { "否", Button::No },
+        Name { "ok", Button::Ok }, Name { "o", Button::Ok }, Name { "确定", Button::Ok },
+        Name { "cancel", Button::Cancel }, Name { "c", Button::Cancel }, Name { "取消", Button::Cancel },
+    };
+    typed = base::without_outer_blanks(typed);
+    if (typed.empty())
+        return MessageBoxReply { Button::Default };
+    for (auto const& name : names)
+        if (base::equals_ignoring_ascii_case(typed, name.word))
+            return MessageBoxReply { name.button };
+    return std::nullopt;
 }
 
 ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text)

@@ -20,6 +20,18 @@ struct ScriptLine {
 // One line: nothing for a comment line; an error (without place) for a line that is not an answer.
 base::ErrorOr<std::optional<Answer>> parse_script_line(std::string_view line);
 
+// The script line that gives the answer again: how a session at a terminal is written down so
+// that it can be run as a script. Nothing for the end of input.
+std::optional<std::string> script_line_of(Answer const&);
+
+// What a person types at a dialog prompt besides the script lines: Enter alone presses the default
+// button, "ID" clicks control ID, "ID=TEXT" sets its text. Nothing for other input.
+std::optional<DialogAction> dialog_short_form(std::string_view typed);
+
+// The button a line typed at a message box names: Enter alone the default one, else the button's
+// name or its first letter in either case (Y, N, OK or O, C for Cancel). Nothing for other input.
+std::optional<MessageBoxReply> message_box_button_named(std::string_view typed);
+
 // A whole script; errors read "script FILE:LINE: reason".
 base::ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text);
 

@@ -1,32 +1,43 @@
 // Handing out script lines as answers.
 #include "host/editor/ScriptUser.h"
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
+#include "host/base/Utf8Text.h"
+#include "host/editor/ScriptText.h"
+
+#include <cstdio>
 
 namespace editor {
 
 base::ErrorOr<ScriptUser> ScriptUser::load(std::string const& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return base::Error::from_errno("cannot open script " + path, errno);
-    std::stringstream text;
-    text << file.rdbuf();
-    return from_text(path, text.str());
+    auto const text = TRY(read_script_file(path));
+    return from_text(path, text.utf8);
 }
 
-base::ErrorOr<ScriptUser> ScriptUser::from_text(std::string file_name, std::string_view text)
+base::ErrorOr<ScriptUser> ScriptUser::from_text(std::string file_name, std::string_view text, UnknownCommands unknown_commands)
 {
     auto lines = TRY(parse_script(file_name, text));
-    return ScriptUser(std::move(file_name), std::move(lines));
+    return ScriptUser(std::move(file_name), std::move(lines), unknown_commands);
 }
+
+std::string ScriptUser::place(int line) const { return "script " + m_file_name + ":" + std::to_string(line); }
 
 base::Error ScriptUser::fail(int line, std::string_view reason)
 {
-    m_failure = base::Error::from_string("script " + m_file_name + ":" + std::to_string(line) + ": " + std::string(reason));
+    m_failure = base::Error::from_string(place(line) + ": " + std::string(reason));
     return *m_failure;
+}
+
+base::ErrorOr<void> ScriptUser::report_unknown_command(std::string_view name)
+{
+    if (m_failure)
+        return *m_failure;
+    int const line = m_next > 0 ? m_lines[m_next - 1].number : 0;
+    std::string const reason = "unknown command \"" + base::excerpt(name) + "\"";
+    if (m_unknown_commands == UnknownCommands::Fail)
+        return fail(line, reason);
+    std::fprintf(stderr, "%s: %s\n", place(line).c_str(), reason.c_str());
+    return {};
 }
 
 base::ErrorOr<Answer> ScriptUser::next(Question question)
@@ -42,7 +53,7 @@ base::ErrorOr<Answer> ScriptUser::next(Question question)
     auto const& line = m_lines[m_next];
     Answer answer = line.answer;
     if (!fit_answer(answer, question))
-        return fail(line.number, "expected " + std::string(describe(question)) + ", got '" + line.source + "'");
+        return fail(line.number, "expected " + std::string(describe(question)) + ", got '" + base::excerpt(line.source) + "'");
     ++m_next;
     // Named, so that g++ 12 sees the variant initialised (its maybe-uninitialized check misfires on
     // a variant returned into ErrorOr's variant).
@@ -63,7 +74,7 @@ base::ErrorOr<void> ScriptUser::reject(Question expected)
     if (m_failure)
         return *m_failure;
     VERIFY(m_next > 0);
-    return reject("expected " + std::string(describe(expected)) + ", got '" + m_lines[m_next - 1].source + "'");
+    return reject("expected " + std::string(describe(expected)) + ", got '" + base::excerpt(m_lines[m_next - 1].source) + "'");
 }
 
 }

@@ -40,7 +40,7 @@ ErrorOr<DrawingState*> SysVars::drawing() const
     return drawing;
 }
 
-SysVars::Entry const* SysVars::find(std::string_view name)
+std::span<SysVars::Entry const> SysVars::entries()
 {
     // A host variable: a 16-bit member with its range.
     auto const host_short = [](std::string_view variable, std::int16_t SysVars::*member, int low, int high) {
@@ -63,7 +63,7 @@ SysVars::Entry const* SysVars::find(std::string_view name)
             nullptr,
         };
     };
-    static std::array<Entry, 19> const entries {
+    static std::array<Entry, 19> const all {
         host_short("CMDECHO", &SysVars::m_cmdecho, 0, 1),
         host_short("UCSFOLLOW", &SysVars::m_ucsfollow, 0, 1),
         host_short("OSMODE", &SysVars::m_osmode, 0, 32767),
@@ -158,10 +158,24 @@ SysVars::Entry const* SysVars::find(std::string_view name)
             nullptr,
         },
     };
-    for (auto const& entry : entries)
+    return all;
+}
+
+SysVars::Entry const* SysVars::find(std::string_view name)
+{
+    for (auto const& entry : entries())
         if (base::equals_ignoring_ascii_case(entry.name, name))
             return &entry;
     return nullptr;
+}
+
+std::vector<std::string> SysVars::names_starting(std::string_view prefix)
+{
+    std::vector<std::string> names;
+    for (auto const& entry : entries())
+        if (base::starts_with_ignoring_ascii_case(entry.name, prefix))
+            names.emplace_back(entry.name);
+    return names;
 }
 
 ErrorOr<SysVarValue> SysVars::get(std::string_view name) const

@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <span>
 #include <variant>
+#include <vector>
 
 namespace editor {
 
@@ -29,6 +31,8 @@ public:
     base::ErrorOr<SysVarValue> get(std::string_view name) const;
     bool is_known(std::string_view name) const { return find(name) != nullptr; }
     bool is_read_only(std::string_view name) const;
+    // The variables' names that start with prefix, ignoring letter case.
+    static std::vector<std::string> names_starting(std::string_view prefix);
     // Fails for an unknown or read-only name, a value of another type, or one out of range.
     base::ErrorOr<void> set(std::string_view name, SysVarValue const& value);
 
@@ -40,6 +44,7 @@ public:
 
 private:
     struct Entry;
+    static std::span<Entry const> entries();
     static Entry const* find(std::string_view name);
     base::ErrorOr<DrawingState*> drawing() const;
 

@@ -1,6 +1,8 @@
 // Which answers fit which question, and the typed questions of dialogs and message boxes.
 #include "host/editor/User.h"
 
+#include "host/editor/ScriptLanguage.h"
+
 namespace editor {
 
 char const* describe(Question question)
@@ -34,8 +36,25 @@ bool is_command_line(Question question) { return question != Question::Dialog &&
 
 }
 
+namespace {
+
+// At a message box, Enter and a typed button name answer as well as "@answer": what a person tries.
+void as_message_box_reply(Answer& answer)
+{
+    if (auto const* typed = std::get_if<TypedLine>(&answer)) {
+        if (auto const reply = message_box_button_named(typed->text))
+            answer = *reply;
+    } else if (auto const* action = std::get_if<DialogAction>(&answer); action && action->kind == DialogAction::Kind::Enter) {
+        answer = MessageBoxReply { MessageBoxReply::Button::Default };
+    }
+}
+
+}
+
 bool fit_answer(Answer& answer, Question question)
 {
+    if (question == Question::MessageBox)
+        as_message_box_reply(answer);
     bool const fits = std::visit(
         [&](auto const& a) {
             using A = std::decay_t<decltype(a)>;

@@ -26,6 +26,10 @@ public:
     // The same with "expected <question>, got '<answer>'" as the reason.
     virtual base::ErrorOr<void> reject(Question expected) = 0;
 
+    // A command name typed at the prompt that names no command, after the host said so. A script
+    // tells its file and line, and fails when unknown commands are to stop it.
+    virtual base::ErrorOr<void> report_unknown_command(std::string_view) { return {}; }
+
     // True once the user has failed, so that no question is put to them any more.
     virtual bool has_failed() const { return false; }
 

@@ -24,17 +24,18 @@ std::optional<Choice> answer_of(unsigned buttons, Button reply)
 {
     switch (buttons) {
     case message_box::ok:
-        if (reply == Button::Ok || reply == Button::Escape)
+        if (reply == Button::Ok || reply == Button::Escape || reply == Button::Default)
             return Choice { command_id::ok, "确定" };
         return std::nullopt;
     case message_box::ok_cancel:
-        if (reply == Button::Ok)
+        if (reply == Button::Ok || reply == Button::Default)
             return Choice { command_id::ok, "确定" };
-        if (reply == Button::Escape)
+        if (reply == Button::Escape || reply == Button::Cancel)
             return Choice { command_id::cancel, "取消" };
         return std::nullopt;
     case message_box::yes_no:
-        if (reply == Button::Yes)
+        // The first button is the default one.
+        if (reply == Button::Yes || reply == Button::Default)
             return Choice { command_id::yes, "是" };
         if (reply == Button::No)
             return Choice { command_id::no, "否" };

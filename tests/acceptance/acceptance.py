@@ -6,12 +6,16 @@ Usage: acceptance.py PROGRAM GROUP
 PROGRAM is the tessora-cad to run, with the helper and the add-on beside it; GROUP one of the
 groups below. Exit status 0 when every case of the group holds; otherwise 1, a finding a line.
 """
+import fcntl
 import os
 import pty
+import re
 import select
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 import ezdxf
@@ -304,11 +308,21 @@ def program_options(c):
 def talk_to_terminal(command, lines, timeout=20):
     """Runs the command on a pseudo-terminal, types each line when the program waits for input and
     Ctrl-D at the end. Returns the exit status and all the terminal showed."""
+    return press_keys(command, [line.encode("utf-8") + b"\r" for line in lines] + [b"\x04"], timeout=timeout)
+
+
+def press_keys(command, keys, environment=None, timeout=20, columns=80):
+    """Runs the command on a pseudo-terminal of that width, with the environment given (else this
+    one), and sends each group of key bytes when the program waits for input. Returns the exit
+    status and all the terminal showed."""
     pid, terminal = pty.fork()
     if pid == 0:
-        os.execv(command[0], command)
+        if environment is None:
+            os.execv(command[0], command)
+        os.execve(command[0], command, environment)
+    fcntl.ioctl(terminal, termios.TIOCSWINSZ, struct.pack("HHHH", 24, columns, 0, 0))
     shown = b""
-    pending = [line.encode("utf-8") + b"\r" for line in lines] + [b"\x04"]
+    pending = list(keys)
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         ready, _, _ = select.select([terminal], [], [], 0.3)
@@ -349,6 +363,193 @@ def terminal_session(c):
         c.expect("terminal", "<svg" in picture.read(), "--svg writes an SVG picture")
 
 
+ESC, CTRL_C, CTRL_D, UP = b"\x1b", b"\x03", b"\x04", b"\x1b[A"
+
+
+def keys(*typed):
+    """Lines typed and ended with Enter, given as text; key bytes pass as they are."""
+    return [k if isinstance(k, bytes) else k.encode("utf-8") + b"\r" for k in typed]
+
+
+def screen_lines(shown):
+    """What each line of the terminal ends up showing: the line editor draws a line again and again
+    after a carriage return, and moves the cursor with escape sequences."""
+    lines = []
+    for line in shown.replace("\r\n", "\n").split("\n"):
+        line = re.sub(r"\x1b\[[0-9;]*[A-Za-z]", "", line)
+        lines.append(line.rsplit("\r", 1)[-1])
+    return lines
+
+
+def at_terminal(c, typed, extra=(), environment=None, drawing=True):
+    """A session at a terminal on the fixture, saved to a file of its own; the run and the lines shown."""
+    c.runs += 1
+    saved = os.path.join(c.folder, f"out{c.runs}.dxf")
+    command = [c.program, "--home", os.path.join(c.folder, "home"), "-o", saved, *extra]
+    if drawing:
+        command.append(c.drawing)
+    status, shown = press_keys(command, keys(*typed), environment)
+    doc = ezdxf.readfile(saved) if os.path.exists(saved) else None
+    return Run(status, shown, "", doc), screen_lines(shown)
+
+
+def system_init_record(doc):
+    """The two integers SYSTEMINIT keeps in the drawing, or None."""
+    try:
+        record = doc.rootdict["系统初始化"]["比例字高"]
+    except (KeyError, TypeError):
+        return None
+    return [value for code, value in record.tags if code == 70]
+
+
+def terminal_keys(c):
+    """The session under any locale; Esc and Ctrl-C cancel a point request, a keyword question and
+    a dialog and do nothing at the prompt; Tab completes; Up recalls commands, not answers."""
+    # Nothing of this environment but the sanitizers' settings, as under env -i.
+    bare = {"PATH": "/usr/bin:/bin"} | {name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")}
+    for lang in (None, "C", "xx_YY.UTF-8"):
+        environment = bare | ({"LANG": lang} if lang else {})
+        run, lines = at_terminal(c, ["ZOOM", "E", CTRL_D], environment=environment)
+        c.expect(f"LANG={lang}", run.status == 0 and "命令: ZOOM" in lines, f"exit status {run.status}:\n{run.out}")
+
+    cancelled = []
+    for key in (ESC, CTRL_C):
+        cancelled += ["ZOOM", key, "DELETELAYER", "@select #{a1} #{a2}".format(**c.h), key, "SYSTEMINIT", key, key]
+    run, lines = at_terminal(c, [*cancelled, CTRL_D])
+    c.expect("cancel", run.status == 0, f"exit status {run.status}:\n{run.out}")
+    expected = ["指定窗口的角点或 [范围(E)/窗口(W)]:*取消*", "是否真的删除该层(Y/N)<Y>:*取消*",
+                "对话框 (? 列出写法): *取消*", "命令: *取消*"] * 2
+    shown_cancels = [line for line in lines if line.endswith("*取消*")]
+    c.expect("cancel", shown_cancels == expected, f"cancelled lines {shown_cancels}:\n{run.out}")
+    for line in shown_cancels:
+        following = lines[lines.index(line) + 1:]
+        c.expect("cancel", any(next_line.startswith("命令: ") for next_line in following[:2]), f"no prompt after {line!r}")
+    c.expect_layers("cancel", run, AS_LOADED, "B")
+    c.expect("cancel", system_init_record(run.saved) is None, "a cancelled SYSTEMINIT stored its record")
+
+    # A line wider than the terminal shows its part around the cursor.
+    status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home"), c.drawing],
+                               [b"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", b"\x1b[H", ESC, CTRL_D], columns=30)
+    c.expect("wide line", status == 0 and "\r命令: NOPQRSTUVWXYZ0123456789\x1b[K" in shown
+             and "\r命令: ABCDEFGHIJKLMNOPQRSTUVW\x1b[K\x1b[23D" in shown, repr(shown))
+
+    # The line Esc drops was drawn completed; Up skips the answer E and recalls ZOOM.
+    run, lines = at_terminal(c, [b"DRAWF\t", ESC, "ZOOM", "E", UP, b"\r", "W", ESC, CTRL_D])
+    c.expect("Tab", "\r命令: DRAWFRAME\x1b[K" in run.out, f"DRAWF completed:\n{run.out!r}")
+    c.expect("Up", lines.count("命令: ZOOM") == 2 and "指定第一个角点:*取消*" in lines, f"history:\n{lines}")
+
+
+def terminal_dialogs(c):
+    """A dialog drawn as text and filled with the short forms; DELETELAYER's question and its
+    message box answered with Enter."""
+    pictures = os.path.join(c.folder, "pictures")
+    run, lines = at_terminal(c, ["SYSTEMINIT", "209=500", "210 = 3", "", CTRL_D], extra=["--dialog-png", pictures])
+    c.expect("SYSTEMINIT", run.status == 0, f"exit status {run.status}:\n{run.out}")
+    first_picture = os.path.join(pictures, "001-dialog-203.png")
+    c.expect("--dialog-png", f"图片: {first_picture}" in lines and os.path.exists(first_picture), f"pictures told:\n{lines}")
+    drawn = ["== 系统初始化 (dialog 203) ==", '  -     label   "系统比例"', '  209   edit    "1000"  (focus)',
+             '  210   edit    "5"', '  1     button  "确定"  (default)', '  2     button  "取消"']
+    at = lines.index(drawn[0]) if drawn[0] in lines else -1
+    c.expect("SYSTEMINIT", at >= 0 and all(line in lines[at:at + 10] for line in drawn), f"dialog as text:\n{lines}")
+    c.expect("SYSTEMINIT", '  209   edit    "500"  (focus)' in lines and '  210   edit    "3"  (focus)' in lines,
+             f"the dialog after each action:\n{lines}")
+    c.expect("SYSTEMINIT", run.saved is not None and system_init_record(run.saved) == [500, 3],
+             f"record {system_init_record(run.saved) if run.saved else None}")
+
+    # B is the current layer: Enter answers Yes, and the refusal box's OK with Enter too.
+    run, lines = at_terminal(c, ["DELETELAYER", "@select #{a1} #{a2}".format(**c.h), "",
+                                 "DELETELAYER", "@select #{b}".format(**c.h), "", "yes?", "", CTRL_D])
+    c.expect("DELETELAYER", run.status == 0, f"exit status {run.status}:\n{run.out}")
+    c.expect_layers("DELETELAYER", run, state(A=None), "B")
+    box = "   4. 包含对象的图层 [确定]"
+    c.expect("message box", '  1     button  "确定"  (default)' in lines and lines.count(box) == 2 and box + "yes?" in lines,
+             f"the box drawn, its prompt shown again below and after a refused answer:\n{lines}")
+
+
+def script_files(c):
+    """Script files as editors save them, unknown commands, files named on the command line,
+    what reaches a terminal, and transcripts."""
+    def script_file(name, data):
+        path = os.path.join(c.folder, name)
+        with open(path, "wb") as file:
+            file.write(data)
+        return path
+
+    def tessora(*arguments, stdin=subprocess.DEVNULL):
+        return subprocess.run([c.program, "--home", os.path.join(c.folder, "home"), *arguments],
+                              capture_output=True, stdin=stdin, timeout=60)
+
+    saved = os.path.join(c.folder, "files.dxf")
+    bom = script_file("bom.scr", "\ufeffONALLLAYER\n".encode("utf-8"))
+    done = tessora("-s", bom, "-o", saved, c.drawing)
+    c.expect("BOM", done.returncode == 0 and "显示全部层".encode() in done.stdout and "未知命令".encode() not in done.stdout, f"{done}")
+
+    gbk = script_file("gbk.scr", "ONALLLAYER\n图层甲\n".encode("gbk"))
+    done = tessora("-s", gbk, c.drawing, c.drawing)
+    err = done.stderr.decode("utf-8")
+    c.expect("GBK", done.returncode == 0 and "未知命令“图层甲”".encode() in done.stdout, f"{done}")
+    c.expect("GBK", err.count(f"script {gbk} is not UTF-8; it was read as GBK") == 1, err)
+    c.expect("GBK", f'script {gbk}:2: unknown command "图层甲"' in err, err)
+
+    typo = script_file("typo.scr", b"ONALLLAYER\nfrob\nOFFONELAYER\n@select #" + c.h["a1"].encode() + b"\n")
+    if os.path.exists(saved):
+        os.remove(saved)
+    done = tessora("--strict", "-s", typo, "-o", saved, c.drawing)
+    c.expect("--strict", done.returncode == 1 and f'script {typo}:2: unknown command "frob"'.encode() in done.stderr
+             and not os.path.exists(saved), f"{done}")
+    done = tessora("-s", typo, "-o", saved, c.drawing)
+    c.expect("unknown command", done.returncode == 0 and done.stderr.decode().startswith(f'script {typo}:2: unknown command "frob"'), f"{done}")
+    c.expect("unknown command", os.path.exists(saved) and not ezdxf.readfile(saved).layers.get("A").is_on(), "the run went on")
+
+    missing = os.path.join(c.folder, "none.scr")
+    done = tessora("-s", missing, c.drawing, c.drawing)
+    c.expect("missing script", done.returncode == 2 and done.stderr.count(b"cannot open script") == 1 and not done.stdout, f"{done}")
+
+    with open(c.drawing, "rb") as file:
+        before = file.read()
+    done = tessora("--new", "-s", bom, c.drawing)
+    with open(c.drawing, "rb") as file:
+        c.expect("--new", done.returncode == 2 and b"exists" in done.stderr and file.read() == before, f"{done}")
+    done = tessora("-s", bom, "-o", os.path.join(c.folder, "no-such-folder", "out.dxf"), c.drawing)
+    c.expect("-o", done.returncode == 2 and b"no-such-folder does not exist" in done.stderr and not done.stdout, f"{done}")
+    dwg = script_file("plan.dwg", b"AC1015\x00\x00\x00\x00\x06\x01")
+    done = tessora("-s", bom, dwg)
+    c.expect("DWG", done.returncode == 1 and b"DWG files are not read; save it as DXF" in done.stderr, f"{done}")
+
+    # A layer or a command named with an escape sequence is shown escaped on a terminal; a long
+    # name is cut.
+    steering = os.path.join(c.folder, "steering.dxf")
+    doc = ezdxf.new("R2000")
+    doc.layers.add("A\x1b[31mRED")
+    doc.header["$CLAYER"] = "A\x1b[31mRED"
+    doc.saveas(steering)
+    hostile = script_file("hostile.scr", b"CLAYER\n\nFOO\x1b]0;owned\x07BAR\n" + b"Q" * 300 + b"\n")
+    status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home"), "-s", hostile, steering], [])
+    c.expect("escapes", status == 0 and "\x1b" not in shown and "\x07" not in shown and "FOO\\e]0;OWNED\\x07BAR" in shown
+             and '<"A\\e[31mRED">' in shown, repr(shown))
+    c.expect("escapes", "未知命令“" + "Q" * 200 + "...”" in shown, repr(shown))
+
+    done = tessora("-s", bom, "--transcript", "/dev/full", c.drawing)
+    c.expect("/dev/full", done.returncode == 1 and b"cannot write the transcript /dev/full: No space left on device" in done.stderr, f"{done}")
+
+    # A session at a terminal, written down and run again as a script, gives the same drawing.
+    transcript = os.path.join(c.folder, "session.scr")
+    run, lines = at_terminal(c, ["OFFONELAYER", "@select #{a1}".format(**c.h), "SYSTEMINIT", "209=250", "oops", "1",
+                                 "DELETELAYER", "@select #{b}".format(**c.h), "", "", "ZOOM", "nowhere", ESC, CTRL_D],
+                             extra=["--transcript", transcript])
+    with open(transcript, encoding="utf-8") as file:
+        recorded = file.read()
+    c.expect("transcript", "\n@text 209 250\n@click 1\n" in recorded and "oops" not in recorded and "nowhere" not in recorded, recorded)
+    replayed = os.path.join(c.folder, "replayed.dxf")
+    done = tessora("-s", transcript, "-o", replayed, c.drawing)
+    c.expect("replay", done.returncode == 0 and os.path.exists(replayed), f"{done}")
+    if done.returncode == 0 and run.saved is not None:
+        again = ezdxf.readfile(replayed)
+        first_layers = {layer.dxf.name: (layer.is_on(), layer.is_frozen()) for layer in run.saved.layers}
+        c.expect("replay", first_layers == {layer.dxf.name: (layer.is_on(), layer.is_frozen()) for layer in again.layers}
+                 and system_init_record(again) == system_init_record(run.saved) == [250, 5], "the replayed drawing differs")
+
+
 def dxf_round_trip(c):
     """A drawing converted through the host holds what it held before."""
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "convert-dxf.sh")
@@ -366,7 +567,8 @@ def dxf_round_trip(c):
 
 
 GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_loading, script_language,
-                                   host_commands, program_options, terminal_session, dxf_round_trip)}
+                                   host_commands, program_options, terminal_session, terminal_keys, terminal_dialogs,
+                                   script_files, dxf_round_trip)}
 
 
 def main(arguments):

@@ -1,4 +1,5 @@
 // The script language: what each line answers, and how a line that does not fit stops the run.
+#include "host/editor/ScriptText.h"
 #include "host/editor/ScriptUser.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST(ScriptLanguage, MalformedActionsNameFileAndLine)
     EXPECT_EQ(error_of("@select #12 #zz"), "script s.scr:1: '#zz' is not a handle such as #1F");
     EXPECT_EQ(error_of("@select window 0,0"), "script s.scr:1: '' is not a point x,y");
     EXPECT_EQ(error_of("@check 209 maybe"), "script s.scr:1: '@check' ends in on or off, got 'maybe'");
-    EXPECT_EQ(error_of("@answer perhaps"), "script s.scr:1: '@answer' takes yes, no or ok, got 'perhaps'");
+    EXPECT_EQ(error_of("@answer perhaps"), "script s.scr:1: '@answer' takes yes, no, ok or cancel, got 'perhaps'");
     EXPECT_EQ(error_of("@click 1 2"), "script s.scr:1: '@click' takes only a control id");
 }
 
@@ -142,4 +143,91 @@ TEST(ScriptUser, MissingFileIsAnError)
     auto const user = ScriptUser::load("no-such-dir/none.scr");
     ASSERT_TRUE(user.is_error());
     EXPECT_NE(user.error().message().find("cannot open script no-such-dir/none.scr"), std::string::npos);
+}
+
+TEST(ScriptLanguage, EveryAnswerIsWrittenAsTheLineThatGivesItAgain)
+{
+    // Each line is already in the written form; parsing it and writing it back gives it unchanged.
+    for (char const* line : { "ZOOM E", "", "@esc", "@pick 12.5,-3", "@pick #1FA", "@select #2B #1A", "@select",
+             "@select window 0,0 10,5", "@select crossing -1.25,0 3,1e+20", "@select all", "@select layer \" 图框 \"",
+             "@preselect #A", "@dialog 208", "@click 1", "@dblclick 232 实体1", "@text 215 \"  a b \"", "@text 215",
+             "@text 215 \"#3\"", "@choose 208 A1", "@choose 208 #3", "@choose 208 \"#3\"", "@check 209 off",
+             "@check 230 图层 1 on", "@enter", "@panel 301", "@answer yes", "@answer no", "@answer ok", "@answer cancel" }) {
+        auto const written = script_line_of(parsed(line));
+        ASSERT_TRUE(written.has_value()) << line;
+        EXPECT_EQ(*written, line);
+    }
+    EXPECT_FALSE(script_line_of(EndOfInput {}).has_value());
+    EXPECT_EQ(script_line_of(MessageBoxReply { MessageBoxReply::Button::Default }), "@enter");
+}
+
+TEST(ScriptLanguage, ShortFormsAtADialogPromptAndButtonNamesAtAMessageBox)
+{
+    using Kind = DialogAction::Kind;
+    struct DialogCase {
+        char const* typed;
+        std::optional<Kind> kind;
+        int id;
+        char const* text;
+    };
+    for (auto const& c : { DialogCase { "", Kind::Enter, 0, "" }, DialogCase { " 1 ", Kind::Click, 1, "" },
+             DialogCase { "209=500", Kind::SetText, 209, "500" }, DialogCase { "210 = \" 3 \"", Kind::SetText, 210, " 3 " },
+             DialogCase { "209=", Kind::SetText, 209, "" }, DialogCase { "x=1", std::nullopt, 0, "" }, DialogCase { "OK", std::nullopt, 0, "" } }) {
+        auto const action = dialog_short_form(c.typed);
+        ASSERT_EQ(action.has_value(), c.kind.has_value()) << c.typed;
+        if (!action)
+            continue;
+        EXPECT_EQ(action->kind, *c.kind) << c.typed;
+        EXPECT_EQ(action->control_id, c.id) << c.typed;
+        EXPECT_EQ(action->text, c.text) << c.typed;
+    }
+    using Button = MessageBoxReply::Button;
+    struct BoxCase {
+        char const* typed;
+        std::optional<Button> button;
+    };
+    for (auto const& c : { BoxCase { "", Button::Default }, BoxCase { "Y", Button::Yes }, BoxCase { "no", Button::No }, BoxCase { "Ok", Button::Ok },
+             BoxCase { "o", Button::Ok }, BoxCase { "C", Button::Cancel }, BoxCase { "取消", Button::Cancel }, BoxCase { "是", Button::Yes },
+             BoxCase { "maybe", std::nullopt } }) {
+        auto const reply = message_box_button_named(c.typed);
+        ASSERT_EQ(reply.has_value(), c.button.has_value()) << c.typed;
+        if (reply) {
+            EXPECT_EQ(reply->button, *c.button) << c.typed;
+        }
+    }
+    // At a message box a typed line and @enter answer as well; elsewhere they stay what they are.
+    Answer typed = TypedLine { "n" };
+    ASSERT_TRUE(fit_answer(typed, Question::MessageBox));
+    EXPECT_EQ(std::get<MessageBoxReply>(typed).button, Button::No);
+    Answer enter = DialogAction::of(Kind::Enter);
+    ASSERT_TRUE(fit_answer(enter, Question::MessageBox));
+    EXPECT_EQ(std::get<MessageBoxReply>(enter).button, Button::Default);
+    Answer unknown = TypedLine { "maybe" };
+    EXPECT_FALSE(fit_answer(unknown, Question::MessageBox));
+}
+
+TEST(ScriptText, AByteOrderMarkIsDroppedAndTextThatIsNotUtf8IsReadAsGbk)
+{
+    EXPECT_EQ(decode_script_text("\xEF\xBB\xBFZOOM\n").value().utf8, "ZOOM\n");
+    auto const gbk = decode_script_text("CLAYER\n\xCD\xBC\xB2\xE3\n").release_value();
+    EXPECT_TRUE(gbk.was_gbk);
+    EXPECT_EQ(gbk.utf8, "CLAYER\n图层\n");
+    auto const utf8 = decode_script_text("CLAYER\n图层\n").release_value();
+    EXPECT_FALSE(utf8.was_gbk);
+    EXPECT_EQ(utf8.utf8, "CLAYER\n图层\n");
+}
+
+TEST(ScriptUser, AnUnknownCommandIsReportedWithItsPlaceAndFailsAStrictScript)
+{
+    auto warned = ScriptUser::from_text("w.scr", "ZOOM\nfrob\n").release_value();
+    (void)warned.next(Question::Command);
+    (void)warned.next(Question::Command);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(warned.report_unknown_command("frob").is_error());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script w.scr:2: unknown command \"frob\"\n");
+
+    auto strict = ScriptUser::from_text("s.scr", "frob\n", UnknownCommands::Fail).release_value();
+    (void)strict.next(Question::Command);
+    EXPECT_EQ(strict.report_unknown_command(std::string(300, 'Q')).error().message(), "script s.scr:1: unknown command \"" + std::string(200, 'Q') + "...\"");
+    EXPECT_TRUE(strict.has_failed());
 }

@@ -54,3 +54,41 @@ TEST(TerminalUser, AnswersInScriptFormsAndAsksAgainAfterASlip)
     EXPECT_NE(told.find("unknown action '@frob'"), std::string::npos) << told;
     EXPECT_NE(told.find("expected a point, got '12,5'"), std::string::npos) << told;
 }
+
+namespace {
+
+// Notes what a session's record is told, in order.
+struct NotedRecord final : AnswerRecord {
+    std::vector<std::string> notes;
+    void answer_given() override { notes.push_back("given"); }
+    void answer_taken(std::string const& line) override { notes.push_back("taken " + line); }
+    void answer_refused() override { notes.push_back("refused"); }
+};
+
+}
+
+TEST(TerminalUser, ShortFormsAtADialogAndButtonNamesAtAMessageBoxAreRecordedAsScriptLines)
+{
+    StandardInputFrom input("?\n209=500\n1\n\nmaybe\nn\n");
+    TerminalUser user;
+    NotedRecord record;
+    user.set_answer_record(&record);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    auto const text = user.next_dialog_action().value();
+    EXPECT_EQ(text.kind, DialogAction::Kind::SetText);
+    EXPECT_EQ(text.control_id, 209);
+    EXPECT_EQ(user.next_dialog_action().value().kind, DialogAction::Kind::Click);
+    EXPECT_FALSE(user.reject("dialog 203, control 1: no such control").is_error());
+    EXPECT_EQ(user.next_dialog_action().value().kind, DialogAction::Kind::Enter);
+    user.show("\n[删除] 真的删除? [是] [否]");
+    EXPECT_EQ(user.next_message_box_reply().value().button, MessageBoxReply::Button::No);
+    EXPECT_TRUE(std::holds_alternative<EndOfInput>(user.next(Question::Command).value()));
+    auto const shown = testing::internal::GetCapturedStdout();
+    auto const told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(shown.find("ID=文字"), std::string::npos) << shown;
+    // The box's line is asked again after the refused answer.
+    EXPECT_NE(shown.find("[删除] 真的删除? [是] [否][删除] 真的删除? [是] [否]"), std::string::npos) << shown;
+    EXPECT_NE(told.find("expected Enter for the default button, a button's name or its first letter (Y, N, OK, C), got 'maybe'"), std::string::npos) << told;
+    EXPECT_EQ(record.notes, (std::vector<std::string> { "given", "taken @text 209 500", "given", "refused", "given", "taken @enter", "given", "taken @answer no" }));
+}

@@ -6,11 +6,13 @@
 #include "host/win/Button.h"
 #include "host/win/ComboBox.h"
 #include "host/win/DeviceContext.h"
+#include "host/win/DialogText.h"
 #include "host/win/DisabledOwner.h"
 #include "host/win/DrawItem.h"
 #include "host/win/Edit.h"
 #include "host/win/ListBox.h"
 #include "host/win/MessageBox.h"
+#include "host/win/MessageBoxWindow.h"
 #include "host/win/ModalLoop.h"
 #include "host/win/Png.h"
 #include "host/win/Static.h"
@@ -380,4 +382,61 @@ TEST(DialogLists, ScriptedChoicesAndChecksArriveAsClicksOnTheEntries)
     using namespace notify;
     EXPECT_EQ(seen, (std::vector<Notification> { { 203, list_selection_change }, { 203, list_selection_change }, { 203, list_double_click },
                         { 201, list_selection_change }, { 201, check_list_check_change }, { 201, list_selection_change } }));
+}
+
+TEST_F(DialogRun, AsTextEachShownControlInTabOrderWithItsStateAndEntries)
+{
+    dynamic_cast<Button&>(*dialog->child_by_id(209)).set_check(1);
+    dialog->child_by_id(206)->set_text("12\x1b[2J");
+    dialog->child_by_id(205)->enable(false);
+    dialog->child_by_id(213)->show(false);
+    dialog->show(true);
+    dispatch_pending(*dialog, {});
+    EXPECT_EQ(dialog_as_text(*dialog),
+        "== 绘制图框 (dialog 208) ==\n"
+        "  -     group   \"图幅\"\n"
+        "  204   radio   \"基本幅面\"\n"
+        "  205   radio   \"自定幅面\"  (disabled)\n"
+        "  208   combo   \"A1\"\n"
+        "          \"A0\"\n"
+        "        > \"A1\"\n"
+        "          \"A2\"\n"
+        "  206   edit    \"12\\e[2J\"\n"
+        "  209   check   \"图签栏\"  (checked)\n"
+        "  -     label   \"说明\"\n"
+        "  300   button  \"选择\"\n"
+        "  1     button  \"绘制\"  (default)\n"
+        "  2     button  \"取消\"\n");
+}
+
+TEST(DialogLists, AsTextACheckListShowsItsBoxesAndAMessageBoxItsLinesAndDefault)
+{
+    auto system = make_system();
+    DialogTemplate t;
+    t.id = 202;
+    t.caption = "图层";
+    t.rect = { 0, 0, 200, 120 };
+    t.items = { { 201, ControlKind::ListBox, "", { 5, 50, 80, 60 }, list_style::notify | list_style::owner_draw_fixed | list_style::has_strings, 0 },
+        { 207, ControlKind::Edit, "", { 5, 5, 80, 12 }, edit_style::password, 0 } };
+    Dialog& dialog = *create_dialog(*system, t, nullptr, {}).release_value();
+    auto& layers = *dynamic_cast<ListBox*>(dialog.child_by_id(201));
+    layers.enable_checks();
+    layers.add_string("0");
+    layers.add_string("墙");
+    layers.set_check(1, 1);
+    dialog.child_by_id(207)->set_text("秘密");
+    EXPECT_EQ(dialog_as_text(dialog),
+        "== 图层 (dialog 202) ==\n"
+        "  201   list    \n"
+        "          [ ] \"0\"\n"
+        "          [x] \"墙\"\n"
+        "  207   edit    \"****\"\n");
+
+    Dialog& box = *create_message_box_window(*system, { "第一行\n第二行 A&&B", "Tessora", message_box::yes_no, nullptr }).release_value();
+    std::string const text = dialog_as_text(box);
+    EXPECT_NE(text.find("== Tessora (message box) ==\n"), std::string::npos) << text;
+    // The box's text is shown as written; the buttons' mnemonic marks are not.
+    EXPECT_NE(text.find("\"第一行\n                 第二行 A&&B\""), std::string::npos) << text;
+    EXPECT_NE(text.find("  6     button  \"是(Y)\"  (default)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  7     button  \"否(N)\"\n"), std::string::npos) << text;
 }
