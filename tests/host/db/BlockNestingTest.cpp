@@ -1,7 +1,8 @@
-// Walks through deeply nested blocks: the nesting check and extents cut at the limit.
+// Walks through deeply nested blocks: the nesting check, extents cut at the limit, block import whole.
 #include "DrawingBuilder.h"
 #include "NestedBlocks.h"
 
+#include "host/db/BlockImport.h"
 #include "host/db/BlockNesting.h"
 #include "host/db/BlockReference.h"
 #include "host/db/Extents.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using db::testing::nested_block_name;
 using db::testing::nested_blocks;
@@ -66,4 +68,29 @@ TEST(BlockNesting, ABlockCutShortAtOneDepthIsMeasuredAgainWhereMoreLevelsAreLeft
     EXPECT_EQ(calculator.block_extents(*drawing->blocks().find(nested_block_name(deep_chain - 9))), along_x(10))
         << "a block whose levels all fit";
     EXPECT_EQ(calculator.entity_extents(**model_space.entities().begin()), along_x(db::block_nesting_limit));
+}
+
+TEST(BlockNesting, ImportCopiesEveryLevelOfADeepChainInOrder)
+{
+    auto const source = nested_blocks(deep_chain);
+    auto const target = db::Database::create_new();
+    auto imported = db::import_as_block(*target, *source, "Site");
+    ASSERT_FALSE(imported.is_error()) << imported.error().message();
+
+    auto const entities_of = [&](db::BlockRecord const& block) { return std::vector<db::Entity*>(block.entities().begin(), block.entities().end()); };
+    auto const site = entities_of(*imported.value());
+    ASSERT_EQ(site.size(), 1u);
+    EXPECT_EQ(&static_cast<db::BlockReference const*>(site[0])->block(), target->blocks().find(nested_block_name(1)));
+    for (int level : { 1, 2, deep_chain / 2, deep_chain - 1 }) {
+        db::BlockRecord const* block = target->blocks().find(nested_block_name(level));
+        ASSERT_NE(block, nullptr) << "level " << level;
+        auto const entities = entities_of(*block);
+        ASSERT_EQ(entities.size(), 2u) << "level " << level;
+        EXPECT_EQ(entities[0]->type(), db::ObjectType::Line) << "level " << level;
+        ASSERT_EQ(entities[1]->type(), db::ObjectType::BlockReference) << "level " << level;
+        EXPECT_EQ(&static_cast<db::BlockReference const*>(entities[1])->block(), target->blocks().find(nested_block_name(level + 1)));
+    }
+    db::BlockRecord const* last = target->blocks().find(nested_block_name(deep_chain));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(entities_of(*last).size(), 1u);
 }
