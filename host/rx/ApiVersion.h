@@ -10,16 +10,17 @@ constexpr int api_version = 15;
 
 // Codes passed to and returned by a module's acrxEntryPoint. They keep the SDK's names because
 // they are part of the entry point's type, which the loader must call it through as modules
-// define it; the facade publishes them from here.
+// define it; the facade publishes them from here. Their underlying type is fixed, so that a code
+// this host does not name (a module is sent others on other hosts) is still a valid value.
 namespace AcRx {
 
-enum AppMsgCode {
+enum AppMsgCode : int {
     kNullMsg = 0,
     kInitAppMsg = 1,
     kUnloadAppMsg = 2,
 };
 
-enum AppRetCode {
+enum AppRetCode : int {
     kRetOK = 0,
     kRetError = 3,
 };
