@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  clang-16 libclang-rt-16-dev
+  clang-16 libclang-rt-16-dev llvm-16
   libgtest-dev libgmock-dev
   libedit-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev
