@@ -10,8 +10,8 @@ constexpr int api_version = 15;
 
 // Codes passed to and returned by a module's acrxEntryPoint. They keep the SDK's names because
 // they are part of the entry point's type, which the loader must call it through as modules
-// define it; the facade publishes them from here. Their underlying type is fixed, so that a code
-// this host does not name (a module is sent others on other hosts) is still a valid value.
+// define it; the facade publishes them from here. Their underlying type is fixed, so that any int
+// is a valid value: a module ignores the codes it does not know, which need not be named here.
 namespace AcRx {
 
 enum AppMsgCode : int {
