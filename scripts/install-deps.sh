@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  clang-16 libclang-rt-16-dev llvm-16
   libgtest-dev libgmock-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev
   fonts-arphic-uming fonts-wqy-zenhei

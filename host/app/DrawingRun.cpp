@@ -2,6 +2,7 @@
 #include "host/app/DrawingRun.h"
 
 #include "host/base/Utf8Text.h"
+#include "host/db/BlockNesting.h"
 #include "host/db/Database.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/Template.h"
@@ -42,6 +43,15 @@ base::ErrorOr<dxf::LoadResult> open_drawing(DrawingTask const& task)
     return loaded;
 }
 
+// Said once for the run, however many views, plots and picks left the deeper levels out.
+void warn_if_nested_past_limit(db::Database const& database)
+{
+    if (db::nests_past_limit(database))
+        std::fprintf(stderr, "tessora-cad: warning: block references nest deeper than %d levels or in a loop; "
+                             "views, plots and picks leave out what lies deeper\n",
+            db::block_nesting_limit);
+}
+
 // The drawing's class records go back with it, so objects of custom classes stay readable.
 base::ErrorOr<void> finish(db::Database const& database, std::vector<db::Tags> const& classes, DrawingTask const& task)
 {
@@ -64,6 +74,7 @@ base::ErrorOr<void> run_drawing(Host& host, DrawingTask const& task, UserFactory
     host.set_user(user.get());
     auto result = host.run_commands();
     host.set_user(nullptr);
+    warn_if_nested_past_limit(document.database());
     if (!result.is_error())
         result = finish(document.database(), drawing.classes, task);
     host.close_document(document);

@@ -13,6 +13,7 @@
 #include "host/db/TextStyleRecord.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace db {
 
@@ -25,16 +26,55 @@ public:
     {
     }
 
+    // Blocks that the copied references name are copied depth first on an explicit stack, so
+    // that a chain of blocks however deep costs no recursion; each block's entities keep their order.
     base::ErrorOr<BlockRecord*> copy_block(BlockRecord const& from, std::string const& name)
     {
-        BlockRecord* const block = TRY(m_target.add_record(m_target.blocks(), std::make_unique<BlockRecord>(name)));
-        m_blocks.emplace(&from, block);
-        for (Entity const* entity : from.entities())
-            TRY(append_copy(*block, *entity));
-        return block;
+        BlockRecord* const copied = TRY(start_copy(from, name));
+        while (!m_copying.empty()) {
+            BlockBeingCopied& top = m_copying.back();
+            if (top.next == top.end) {
+                m_copying.pop_back();
+                continue;
+            }
+            Entity const& entity = **top.next;
+            if (BlockRecord const* named = block_to_copy_first(entity)) {
+                TRY(start_copy(*named, named->name()));
+                continue;
+            }
+            ++top.next;
+            TRY(append_copy(*top.target, entity));
+        }
+        return copied;
     }
 
 private:
+    struct BlockBeingCopied {
+        BlockRecord* target;
+        LiveRange<Entity>::Iterator next;
+        LiveRange<Entity>::Iterator end;
+    };
+
+    base::ErrorOr<BlockRecord*> start_copy(BlockRecord const& from, std::string const& name)
+    {
+        BlockRecord* const block = TRY(m_target.add_record(m_target.blocks(), std::make_unique<BlockRecord>(name)));
+        m_blocks.emplace(&from, block);
+        auto const entities = from.entities();
+        m_copying.push_back({ block, entities.begin(), entities.end() });
+        return block;
+    }
+
+    // The source block a reference names when the target has no copy of it yet.
+    BlockRecord const* block_to_copy_first(Entity const& entity) const
+    {
+        if (entity.type() != ObjectType::BlockReference)
+            return nullptr;
+        BlockRecord const& named = static_cast<BlockReference const&>(entity).block();
+        if (m_blocks.contains(&named) || m_target.blocks().find(named.name()))
+            return nullptr;
+        return &named;
+    }
+
     base::ErrorOr<void> append_copy(BlockRecord& block, Entity const& entity)
     {
         std::unique_ptr<Entity> copy = TRY(copy_of(entity));
@@ -88,7 +128,7 @@ private:
             return std::unique_ptr<Entity>(std::make_unique<PointEntity>(static_cast<PointEntity const&>(entity).position));
         case ObjectType::BlockReference: {
             auto const& reference = static_cast<BlockReference const&>(entity);
-            auto copy = std::make_unique<BlockReference>(*TRY(block_for(reference.block())), reference.position);
+            auto copy = std::make_unique<BlockReference>(block_for(reference.block()), reference.position);
             copy->scale = reference.scale;
             copy->rotation = reference.rotation;
             return std::unique_ptr<Entity>(std::move(copy));
@@ -132,18 +172,20 @@ private:
         return m_target.add_record(m_target.text_styles(), std::move(style));
     }
 
-    base::ErrorOr<BlockRecord*> block_for(BlockRecord const& from)
+    // Only for a block that block_to_copy_first has seen to.
+    BlockRecord& block_for(BlockRecord const& from)
     {
         if (auto const copied = m_blocks.find(&from); copied != m_blocks.end())
-            return copied->second;
-        if (BlockRecord* const existing = m_target.blocks().find(from.name()))
-            return existing;
-        return copy_block(from, from.name());
+            return *copied->second;
+        BlockRecord* const existing = m_target.blocks().find(from.name());
+        VERIFY(existing);
+        return *existing;
     }
 
     Database& m_target;
     // Source blocks already copied (or being copied, which breaks a reference cycle).
     std::unordered_map<BlockRecord const*, BlockRecord*> m_blocks;
+    std::vector<BlockBeingCopied> m_copying;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "host/base/AsciiCase.h"
 #include "host/base/NumberParsing.h"
 #include "host/db/Arc.h"
+#include "host/db/BlockNesting.h"
 #include "host/db/BlockReference.h"
 #include "host/db/BlockTransform.h"
 #include "host/db/Circle.h"
@@ -97,48 +98,78 @@ bool is_shown_or_passes_through(Entity const& entity, LayerRecord const& layer)
 
 Box2 ExtentsCalculator::entity_extents(Entity const& entity)
 {
+    return measure_entity(entity, block_nesting_limit).box;
+}
+
+Box2 ExtentsCalculator::block_extents(BlockRecord const& block)
+{
+    return measure_block(block, block_nesting_limit - 1).box;
+}
+
+ExtentsCalculator::Measured ExtentsCalculator::measure_entity(Entity const& entity, int references_left)
+{
     switch (entity.type()) {
     case ObjectType::Line: {
         auto const& line = static_cast<Line const&>(entity);
         Box2 box;
         box.add(line.start.xy());
         box.add(line.end.xy());
-        return box;
+        return { box };
     }
     case ObjectType::LwPolyline:
-        return polyline_extents(static_cast<LwPolyline const&>(entity));
+        return { polyline_extents(static_cast<LwPolyline const&>(entity)) };
     case ObjectType::Circle: {
         auto const& circle = static_cast<Circle const&>(entity);
-        return Box2::around(circle.centre.xy(), circle.radius);
+        return { Box2::around(circle.centre.xy(), circle.radius) };
     }
     case ObjectType::Arc: {
         auto const& arc = static_cast<Arc const&>(entity);
-        return arc_bounds({ arc.centre.xy(), arc.radius, arc.start_angle, arc.end_angle });
+        return { arc_bounds({ arc.centre.xy(), arc.radius, arc.start_angle, arc.end_angle }) };
     }
     case ObjectType::Point:
-        return Box2::around(static_cast<PointEntity const&>(entity).position.xy(), 0);
+        return { Box2::around(static_cast<PointEntity const&>(entity).position.xy(), 0) };
     case ObjectType::Text:
-        return text_extents(static_cast<Text const&>(entity));
+        return { text_extents(static_cast<Text const&>(entity)) };
     case ObjectType::BlockReference: {
+        if (references_left == 0)
+            return { {}, 0, true };
         auto const& reference = static_cast<BlockReference const&>(entity);
-        return block_to_parent(reference).apply(block_extents(reference.block()));
+        Measured const block = measure_block(reference.block(), references_left - 1);
+        return { block_to_parent(reference).apply(block.box), block.levels + 1, block.cut_by_limit };
     }
     default:
         return {};
     }
 }
 
-Box2 ExtentsCalculator::block_extents(BlockRecord const& block)
+ExtentsCalculator::Measured ExtentsCalculator::measure_block(BlockRecord const& block, int references_left)
 {
-    if (auto found = m_blocks.find(&block); found != m_blocks.end())
-        return found->second;
-    // An empty box stands in while the block is measured, which cuts reference loops.
-    m_blocks.emplace(&block, Box2 {});
-    Box2 box;
-    for (Entity const* entity : block.entities())
-        box.add(entity_extents(*entity));
-    m_blocks[&block] = box;
-    return box;
+    if (auto const whole = m_whole_blocks.find(&block); whole != m_whole_blocks.end() && whole->second.levels <= references_left)
+        return whole->second;
+    if (auto const cut = m_cut_blocks.find({ &block, references_left }); cut != m_cut_blocks.end())
+        return { cut->second, references_left, true };
+    // A block met again while it is measured closes a reference loop, which counts as empty.
+    if (!m_being_measured.insert(&block).second)
+        return {};
+    Measured const measured = measure_block_contents(block, references_left);
+    m_being_measured.erase(&block);
+    if (measured.cut_by_limit)
+        m_cut_blocks.emplace(std::pair { &block, references_left }, measured.box);
+    else
+        m_whole_blocks.insert_or_assign(&block, measured);
+    return measured;
+}
+
+ExtentsCalculator::Measured ExtentsCalculator::measure_block_contents(BlockRecord const& block, int references_left)
+{
+    Measured contents;
+    for (Entity const* entity : block.entities()) {
+        Measured const measured = measure_entity(*entity, references_left);
+        contents.box.add(measured.box);
+        contents.levels = std::max(contents.levels, measured.levels);
+        contents.cut_by_limit = contents.cut_by_limit || measured.cut_by_limit;
+    }
+    return contents;
 }
 
 Box2 model_space_extents(Database const& database)

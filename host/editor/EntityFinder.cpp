@@ -2,6 +2,7 @@
 #include "host/editor/EntityFinder.h"
 
 #include "host/db/Arc.h"
+#include "host/db/BlockNesting.h"
 #include "host/db/BlockReference.h"
 #include "host/db/BlockTransform.h"
 #include "host/db/Circle.h"
@@ -49,9 +50,6 @@ double distance_to_polyline(Point2 p, db::LwPolyline const& polyline)
     return nearest;
 }
 
-// Blocks inside blocks deeper than this are not looked into: only a block that refers to itself goes so deep.
-constexpr int deepest_nesting = 16;
-
 // The block coordinates of a point of the reference's parent; nothing for a reference squashed flat.
 std::optional<Point2> to_block(db::Affine2 const& placement, Point2 p)
 {
@@ -67,7 +65,7 @@ bool passes_near(db::Entity const& entity, Point2 p, double tolerance, db::Exten
 // A reference is hit where one of its block's entities is.
 bool reference_passes_near(db::BlockReference const& reference, Point2 p, double tolerance, db::ExtentsCalculator& extents, int nesting)
 {
-    if (nesting >= deepest_nesting || !extents.entity_extents(reference).intersects(db::Box2::around(p, tolerance)))
+    if (!db::enters_reference_at(nesting) || !extents.entity_extents(reference).intersects(db::Box2::around(p, tolerance)))
         return false;
     auto const placement = db::block_to_parent(reference);
     auto const local = to_block(placement, p);

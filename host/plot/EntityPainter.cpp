@@ -3,6 +3,7 @@
 
 #include "host/db/Arc.h"
 #include "host/db/ArcGeometry.h"
+#include "host/db/BlockNesting.h"
 #include "host/db/BlockReference.h"
 #include "host/db/Circle.h"
 #include "host/db/Database.h"
@@ -16,9 +17,6 @@
 namespace plot {
 
 namespace {
-
-// A drawing program refuses reference loops, but a file may hold one; past this depth we stop.
-constexpr int max_block_depth = 32;
 
 double segment_width(db::LwPolyline const& polyline, db::LwVertex const& vertex)
 {
@@ -125,7 +123,7 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
         return;
     }
     case db::ObjectType::BlockReference: {
-        if (inherited.depth >= max_block_depth)
+        if (!db::enters_reference_at(inherited.depth))
             return;
         auto const& reference = static_cast<db::BlockReference const&>(entity);
         paint_block(reference.block(), to_pixels.after(db::block_to_parent(reference)), { layer, colour, inherited.depth + 1 });

@@ -16,10 +16,10 @@ std::string_view file_name_of(std::string_view path)
     return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-AppResult send(Application& application, AppMessage message)
+// Whether the module took the message: only kRetError refuses it.
+bool send(Application& application, AcRx::AppMsgCode message)
 {
-    int const result = application.library.entry_points().entry_point(static_cast<int>(message), &application);
-    return result == static_cast<int>(AppResult::Error) ? AppResult::Error : AppResult::Ok;
+    return application.library.entry_points().entry_point(message, &application) != AcRx::kRetError;
 }
 
 }
@@ -44,7 +44,7 @@ base::ErrorOr<Application*> ApplicationManager::load(std::string_view name)
         return base::Error::from_string(library.path() + " failed to attach");
     m_applications.push_back(std::make_unique<Application>(Application { std::string(file_name), std::move(library) }));
     Application& application = *m_applications.back();
-    if (send(application, AppMessage::Initialise) == AppResult::Error) {
+    if (!send(application, AcRx::kInitAppMsg)) {
         std::string const path = application.library.path();
         finish_unload(m_applications.end() - 1);
         return base::Error::from_string(path + " failed to initialise and was unloaded");
@@ -62,7 +62,7 @@ base::ErrorOr<void> ApplicationManager::unload(std::string_view name)
     Application& application = **found;
     if (application.locked)
         return base::Error::from_string("cannot unload " + application.file_name + ": the application is locked");
-    if (send(application, AppMessage::Unload) == AppResult::Error)
+    if (!send(application, AcRx::kUnloadAppMsg))
         return base::Error::from_string(application.file_name + " refused to unload");
     finish_unload(found);
     return {};
@@ -71,7 +71,7 @@ base::ErrorOr<void> ApplicationManager::unload(std::string_view name)
 void ApplicationManager::unload_all()
 {
     while (!m_applications.empty()) {
-        send(*m_applications.back(), AppMessage::Unload);
+        send(*m_applications.back(), AcRx::kUnloadAppMsg);
         finish_unload(m_applications.end() - 1);
     }
 }

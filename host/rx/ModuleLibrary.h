@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/base/ErrorOr.h"
+#include "host/rx/ApiVersion.h"
 
 #include <memory>
 #include <string>
@@ -12,9 +13,11 @@ namespace rx {
 using ModuleInstance = void*;
 
 // The functions every application module exports with C linkage. Process attach and detach are
-// called by the loader, not by library constructors, so that they run in a known order.
+// called by the loader, not by library constructors, so that they run in a known order. Each is
+// called through the exact type the module defines it with: a call through another type is
+// undefined, whatever the calling convention makes of it.
 struct ModuleEntryPoints {
-    using EntryPoint = int (*)(int message, void* application_id);
+    using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode message, void* application_id);
     using ApiVersion = int (*)();
     using ProcessNotification = int (*)(void* instance);
 

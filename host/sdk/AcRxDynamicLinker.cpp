@@ -2,8 +2,18 @@
 #include "host/sdk/AcRxDynamicLinker.h"
 
 #include "host/rx/ApplicationManager.h"
+#include "host/rx/ModuleLibrary.h"
+#include "host/sdk/AcRxEntryPoint.h"
 
 #include <cstdio>
+#include <type_traits>
+
+// The loader calls what a module exports through these types, so they must be those the
+// module's own definitions have.
+static_assert(std::is_same_v<rx::ModuleEntryPoints::EntryPoint, decltype(&acrxEntryPoint)>);
+static_assert(std::is_same_v<rx::ModuleEntryPoints::ApiVersion, decltype(&acrxGetApiVersion)>);
+static_assert(std::is_same_v<rx::ModuleEntryPoints::ProcessNotification, decltype(&tessoraProcessAttach)>);
+static_assert(std::is_same_v<rx::ModuleEntryPoints::ProcessNotification, decltype(&tessoraProcessDetach)>);
 
 ACRX_DEFINE_MEMBERS(AcRxDynamicLinker, AcRxObject)
 

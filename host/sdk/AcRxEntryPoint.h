@@ -11,20 +11,7 @@
 // refuses a module that lacks any of them.
 #pragma once
 
-namespace AcRx {
-
-enum AppMsgCode {
-    kNullMsg = 0,
-    kInitAppMsg = 1,
-    kUnloadAppMsg = 2,
-};
-
-enum AppRetCode {
-    kRetOK = 0,
-    kRetError = 3,
-};
-
-}
+#include "host/rx/ApiVersion.h"
 
 extern "C" {
 AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId);

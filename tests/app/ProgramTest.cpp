@@ -35,6 +35,21 @@ protected:
 
 constexpr char const* load_test_modules = "arx\nload\nrx_probe.arx\narx\nload\nrx_commands.arx\n";
 
+// An R12 drawing of blocks N1 to N<levels>, each holding a line from 0,0 to 1,0 and a reference to
+// the next at 1,0; model space inserts N1.
+std::string nested_blocks_dxf(int levels)
+{
+    std::string text = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n";
+    for (int level = 1; level <= levels; ++level) {
+        text += "0\nBLOCK\n8\n0\n2\nN" + std::to_string(level) + "\n70\n0\n10\n0.0\n20\n0.0\n30\n0.0\n";
+        text += "0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n11\n1.0\n21\n0.0\n31\n0.0\n";
+        if (level < levels)
+            text += "0\nINSERT\n8\n0\n2\nN" + std::to_string(level + 1) + "\n10\n1.0\n20\n0.0\n30\n0.0\n";
+        text += "0\nENDBLK\n8\n0\n";
+    }
+    return text + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nN1\n10\n0.0\n20\n0.0\n30\n0.0\n0\nENDSEC\n0\nEOF\n";
+}
+
 }
 
 TEST_F(ProgramTest, HelpVersionAndUsageErrors)
@@ -163,6 +178,23 @@ TEST_F(ProgramTest, ScriptFromStandardInputThenTheDrawingSavedAndPlotted)
     EXPECT_EQ(big_endian(16), 200u);
     EXPECT_EQ(big_endian(20), 100u);
     EXPECT_NE(read_file(file("out.svg")).find("<svg"), std::string::npos);
+}
+
+TEST_F(ProgramTest, DrawingNestedPastTheLimitIsZoomedPlottedAndSavedWithOneWarning)
+{
+    write_file(file("deep.dxf"), nested_blocks_dxf(50000));
+    auto const result = run({ "--no-helper", file("deep.dxf"), "-s", script("zoom.scr", "zoom\ne\n"), "-o", file("saved.dxf"),
+        "--png", file("deep.png"), "--svg", file("deep.svg"), "--plot-size", "200x100" });
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string const warning = "tessora-cad: warning: block references nest deeper than 32 levels";
+    auto const first = result.err.find(warning);
+    EXPECT_NE(first, std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find(warning, first + 1), std::string::npos) << "said once: " << result.err;
+    std::string saved = read_file(file("saved.dxf"));
+    std::erase(saved, '\r');
+    EXPECT_NE(saved.find("\nN50000\n"), std::string::npos) << "the deepest block is kept";
+    EXPECT_NE(read_file(file("deep.png")).find("PNG"), std::string::npos);
+    EXPECT_NE(read_file(file("deep.svg")).find("<svg"), std::string::npos);
 }
 
 TEST_F(ProgramTest, SeveralDrawingsRunInOneSessionAndAFailingOneDoesNotStopTheOthers)

@@ -1,4 +1,6 @@
 // A module that only records what the loader does to it; variants leave out or break one part.
+#include "host/sdk/AcRxEntryPoint.h"
+
 #include <string>
 
 namespace {
@@ -37,14 +39,14 @@ int acrxGetApiVersion()
 }
 
 #ifndef PROBE_WITHOUT_ENTRY_POINT
-int acrxEntryPoint(int message, void* application_id)
+AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* application_id)
 {
     record("message " + std::to_string(message) + (application_id ? "" : " without id"));
 #ifdef PROBE_FAILS_MESSAGE
     if (message == PROBE_FAILS_MESSAGE)
-        return 3;
+        return AcRx::kRetError;
 #endif
-    return 0;
+    return AcRx::kRetOK;
 }
 #endif
 }

@@ -1,5 +1,6 @@
 // Picking and selecting entities, and the host's ZOOM and UCS commands as a user types them.
 #include "EditorSession.h"
+#include "tests/host/db/NestedBlocks.h"
 
 #include "host/db/LayerRecord.h"
 
@@ -27,6 +28,22 @@ struct PickDrawing {
     std::unique_ptr<db::Database> database;
     std::vector<db::Handle> handles;
 };
+
+// What a command picking once for each point finds there; a miss is the null handle.
+std::vector<db::Handle> picked_at(std::vector<std::string> const& points, std::unique_ptr<db::Database> drawing)
+{
+    std::string script = "pick\n";
+    for (auto const& point : points)
+        script += "@pick " + point + "\n";
+    EditorSession session(script, std::move(drawing));
+    std::vector<db::Handle> picked;
+    session.command("PICK", 0, [&] {
+        for (size_t i = 0; i < points.size(); ++i)
+            picked.push_back(session.input().pick_entity("\n选择对象:").value.entity);
+    });
+    EXPECT_FALSE(session.run().is_error());
+    return picked;
+}
 
 }
 
@@ -66,14 +83,15 @@ TEST(EditorInput, PicksOnBlockReferencesHitTheBlocksEntitiesWhereTheReferenceSho
     builder.block("CROSS").line({ -5, 0 }, { 5, 0 }).line({ 0, -5 }, { 0, 5 }).end_block().insert("CROSS", { 100, 100 }, 2, base::pi / 2);
     auto const reference = builder.database().model_space().all_entities()[0]->handle();
     // Turned a quarter and doubled: the block's x arm runs from (100, 90) to (100, 110).
-    EditorSession session("pick\n@pick 100.1,108\n@pick 105,105\n", builder.build());
-    std::vector<db::Handle> picked;
-    session.command("PICK", 0, [&] {
-        for (int i = 0; i < 2; ++i)
-            picked.push_back(session.input().pick_entity("\n选择对象:").value.entity);
-    });
-    ASSERT_FALSE(session.run().is_error());
-    EXPECT_EQ(picked, (std::vector<db::Handle> { reference, {} }));
+    EXPECT_EQ(picked_at({ "100.1,108", "105,105" }, builder.build()), (std::vector<db::Handle> { reference, {} }));
+}
+
+TEST(EditorInput, PicksReachIntoBlocksNestedPastTheLimitDownToTheLimit)
+{
+    auto drawing = db::testing::nested_blocks(50000);
+    auto const reference = (*drawing->model_space().entities().begin())->handle();
+    // The line of level 32 lies from 31,0 to 32,0; those of the levels below it are left out.
+    EXPECT_EQ(picked_at({ "31.5,0", "34.5,0" }, std::move(drawing)), (std::vector<db::Handle> { reference, {} }));
 }
 
 TEST(EditorInput, HandleOfNoEntityStopsTheScript)

@@ -280,9 +280,10 @@ TEST(ModalDialog, RunsTheCurrentModulesTemplateAndDestroysItsWindow)
     EXPECT_TRUE(ModalDialog::create(services, 203, nullptr).is_error()) << "the module's handle is not pushed";
     {
         rx::ResourceHandleScope scope(resources, &module);
+        // Outlives the dialog: its hook also sees the messages that destroying the window sends.
+        bool initialised = false;
         auto modal = ModalDialog::create(services, 203, nullptr);
         ASSERT_FALSE(modal.is_error()) << modal.error().message();
-        bool initialised = false;
         modal.value().dialog().set_hook([&](win::Window& w, win::Message const& m) {
             initialised |= m.id == win::msg::init_dialog;
             return w.default_procedure(m);

@@ -1,5 +1,6 @@
 // Plotted pictures: where entities land, which are left out, their colours, and the picture's size.
 #include "PlotPicture.h"
+#include "tests/host/db/NestedBlocks.h"
 
 #include "host/db/BlockReference.h"
 #include "host/db/Circle.h"
@@ -84,6 +85,19 @@ TEST(PlotPng, DrawsEntitiesWhereAndAsTheDrawingSays)
     };
     for (auto const& probe : probes)
         EXPECT_EQ(picture.at(probe.x, probe.y), probe.expected) << probe.what;
+}
+
+TEST(PlotPng, BlocksNestedPastTheLimitArePaintedDownToTheLimit)
+{
+    auto const drawing = db::testing::nested_blocks(50000);
+    std::string const path = output_path("nested-blocks.png");
+    // About 3.1 pixels a unit: the line of level k lies from pixel 3.1 (k - 1) to 3.1 k.
+    PlotOptions const options { { 200, 100 }, PlotWindow { { { 0, -16 }, { 64, 16 } } } };
+    ASSERT_FALSE(plot_to_png(*drawing, path, options).is_error());
+    Picture const picture(path);
+    EXPECT_TRUE(picture.has_ink(40, 0, 60, picture.height())) << "levels 14 to 19";
+    EXPECT_TRUE(picture.has_ink(90, 0, 97, picture.height())) << "levels 30 to 31";
+    EXPECT_FALSE(picture.has_ink(110, 0, 200, picture.height())) << "levels past the limit";
 }
 
 TEST(PlotPng, PictureTakesTheShownRegionsProportionsOrTheSizeAsked)
