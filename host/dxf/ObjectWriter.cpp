@@ -138,6 +138,16 @@ void ObjectWriter::write_leading_except(std::span<int const> later_codes)
     m_leading_split = true;
 }
 
+void ObjectWriter::write_leading_left()
+{
+    VERIFY(m_leading_split);
+    auto const is_left = [&](int code) { return std::find(m_leading_left.begin(), m_leading_left.end(), code) != m_leading_left.end(); };
+    for (std::size_t i = 0; i < m_leading_end; ++i)
+        if (is_left(m_unmodelled[i].code) && !is_derived(m_unmodelled[i].code))
+            tags().text(m_unmodelled[i].code, m_unmodelled[i].value);
+    m_leading_left = {};
+}
+
 void ObjectWriter::write_current_part()
 {
     if (m_current != npos)

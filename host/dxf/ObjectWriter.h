@@ -62,6 +62,9 @@ public:
     // Writes the tags kept before any marker whose codes are not among later_codes; those are
     // left for the last subclass, as R12 types whose tags a later release splits in two need.
     void write_leading_except(std::span<int const> later_codes);
+    // Writes the leading tags left by write_leading_except now, in the subclass being written,
+    // where a type's last subclass must stay empty (a rotated dimension's).
+    void write_leading_left();
     // Kept tags of this code are dropped: the writer derives the value itself.
     void derive(int code);
     // The first kept value of the code in the current subclass or before any marker.

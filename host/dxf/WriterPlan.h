@@ -72,7 +72,8 @@ private:
     void require_record(db::TableKind kind, std::string_view name);
     void collect_objects();
     void walk(db::Object const& object);
-    // Extension dictionaries and objects owned through unmodelled owner pointers (DXF 350, 360).
+    // Extension dictionaries and objects owned through owner pointers (DXF 350, 360, 361) in
+    // unmodelled tags or xrecord data.
     void walk_children(db::Object const& owner);
     void collect_application_ids(db::Object const& object);
     void collect_group_members();
