@@ -1,0 +1,194 @@
+// Drawings as other programs write them: loaded whole, each repair reported once, and saved with everything they held.
+#include "host/dxf/Loader.h"
+#include "host/dxf/Writer.h"
+
+#include "host/db/Line.h"
+#include "host/db/OpaqueEntity.h"
+#include "host/db/OpaqueObject.h"
+#include "host/db/Xrecord.h"
+#include "tests/tools/DxfChecks.h"
+#include "tests/tools/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace dxf;
+
+namespace {
+
+std::string fixture(std::string const& name) { return test_tools::source_path("tests/fixtures/dxf/" + name); }
+
+LoadResult load(std::string const& name)
+{
+    auto loaded = load_file(fixture(name));
+    EXPECT_FALSE(loaded.is_error()) << loaded.error().message();
+    return loaded.is_error() ? LoadResult {} : loaded.release_value();
+}
+
+std::string save(LoadResult const& drawing, std::string const& name)
+{
+    std::string const path = test_tools::test_output_folder("dxf-foreign") + "/" + name;
+    auto saved = save_drawing(*drawing.database, path, drawing.classes);
+    EXPECT_FALSE(saved.is_error()) << saved.error().message();
+    return path;
+}
+
+// The first opaque object or entity of the type in the range.
+template<typename Opaque, typename Range>
+Opaque const* first_of_type(Range const& objects, std::string_view type)
+{
+    for (db::Object const* object : objects) {
+        auto const* opaque = dynamic_cast<Opaque const*>(object);
+        if (opaque && opaque->type_name() == type)
+            return opaque;
+    }
+    return nullptr;
+}
+
+}
+
+TEST(ForeignDrawing, ReportsEachRepairOnceWithItsCountAndItsFirstLine)
+{
+    struct Expected {
+        AuditCode code;
+        std::size_t count;
+        char const* message;
+    };
+    struct Case {
+        char const* fixture;
+        std::vector<Expected> warnings;
+    };
+    Case const cases[] {
+        // ByBlock is in no R12 LTYPE table and needs no warning; a missing linetype is one warning.
+        { "foreign-r12.dxf",
+            { { AuditCode::UndefinedLinetype, 3, "foreign-r12.dxf, line 379: linetype \"DASHED\" is not in the LTYPE table; ByLayer is used (3 times; this is the first)" } } },
+        { "foreign-handles.dxf",
+            { { AuditCode::DuplicateHandle, 3, "foreign-handles.dxf, line 1795: an object has a handle that an object before it has; it gets a new handle (3 times; this is the first)" } } },
+        { "foreign-ownerless.dxf", { { AuditCode::MissingOwner, 29, nullptr } } },
+        { "foreign-AC1032.dxf",
+            { { AuditCode::UnknownSection, 1, "foreign-AC1032.dxf, line 3565: section ACDSDATA is not kept" },
+                { AuditCode::LostSolidGeometry, 1,
+                    "foreign-AC1032.dxf, line 3565: 1 solids, regions, bodies or surfaces keep their ACIS geometry in section ACDSDATA, "
+                    "which an R2000 file cannot hold; they are saved without it" },
+                { AuditCode::UnknownSection, 1, "foreign-AC1032.dxf, line 3623: section THUMBNAILIMAGE is not kept" } } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        LoadResult const result = load(c.fixture);
+        ASSERT_EQ(result.warnings.size(), c.warnings.size());
+        for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+            EXPECT_EQ(result.warnings[i].code, c.warnings[i].code);
+            EXPECT_EQ(result.warnings[i].count, c.warnings[i].count);
+            if (c.warnings[i].message) {
+                EXPECT_EQ(result.warnings[i].message.substr(result.warnings[i].message.rfind('/') + 1), c.warnings[i].message);
+            }
+        }
+    }
+}
+
+TEST(ForeignDrawing, SavesEveryFixtureWithNothingLostAndNoPointerToAnObjectItLacks)
+{
+    for (char const* name : { "foreign-r12.dxf", "foreign-handles.dxf", "foreign-ownerless.dxf", "foreign-AC1032.dxf" }) {
+        SCOPED_TRACE(name);
+        LoadResult const loaded = load(name);
+        ASSERT_TRUE(loaded.database);
+        std::string const saved = save(loaded, name);
+        auto const check = test_tools::ezdxf_check(saved);
+        EXPECT_TRUE(check.clean()) << check.output;
+        auto const comparison = test_tools::dxf_compare(fixture(name), saved);
+        EXPECT_TRUE(comparison.clean()) << comparison.output;
+    }
+}
+
+TEST(ForeignDrawing, KeepsUnnamedShapeFileStylesAndEachDashWithItsElement)
+{
+    LoadResult const first = load("foreign-AC1032.dxf");
+    ASSERT_TRUE(first.database);
+    LoadResult const second = load_file(save(first, "complex-linetypes.dxf")).release_value();
+    for (LoadResult const* result : { &first, &second }) {
+        db::Database const& database = *result->database;
+        auto const styles = database.text_styles().records();
+        auto const shapes = std::find_if(styles.begin(), styles.end(), [](db::TextStyleRecord const* style) { return style->is_shape_file(); });
+        ASSERT_NE(shapes, styles.end());
+        EXPECT_EQ((*shapes)->name(), "");
+        EXPECT_EQ((*shapes)->font_file, "ltypeshp.shx");
+        EXPECT_EQ(database.text_styles().find(""), nullptr);
+
+        db::LinetypeRecord const* border = database.linetypes().find("BORDER2");
+        ASSERT_NE(border, nullptr);
+        ASSERT_EQ(border->dashes().size(), 4u);
+        EXPECT_TRUE(border->dashes()[0].element.empty());
+        EXPECT_EQ(border->dashes()[1].length, -0.1);
+        ASSERT_GE(border->dashes()[1].element.size(), 3u);
+        EXPECT_EQ(border->dashes()[1].element[0].code, 74);
+        EXPECT_EQ(border->dashes()[1].element[1].value, "132");
+        EXPECT_EQ(border->dashes()[1].element[2].code, 340);
+        EXPECT_EQ(db::Handle::from_hex(border->dashes()[1].element[2].value), (*shapes)->handle());
+        EXPECT_TRUE(border->dashes()[2].element.empty());
+
+        db::LinetypeRecord const* gas = database.linetypes().find("GASLINE");
+        ASSERT_NE(gas, nullptr);
+        ASSERT_EQ(gas->dashes().size(), 3u);
+        auto const& text_element = gas->dashes()[1].element;
+        EXPECT_TRUE(std::ranges::any_of(text_element, [](db::Tag const& tag) { return tag.code == 9 && tag.value == "GAS"; }));
+    }
+}
+
+TEST(ForeignDrawing, GivesLaterDuplicatesNewHandlesAboveEveryHandleOfTheFile)
+{
+    LoadResult const result = load("foreign-handles.dxf");
+    ASSERT_TRUE(result.database);
+    std::vector<db::Handle> handles;
+    for (db::Entity const* entity : result.database->model_space().entities())
+        handles.push_back(entity->handle());
+    ASSERT_EQ(handles.size(), 4u);
+    // The file's $HANDSEED is 33, above all it holds.
+    for (std::size_t i = 1; i < handles.size(); ++i)
+        EXPECT_GE(handles[i].value, 0x33u) << handles[i].to_hex();
+    std::ranges::sort(handles);
+    EXPECT_EQ(std::ranges::adjacent_find(handles), handles.end());
+}
+
+TEST(ForeignDrawing, AnObjectWithoutAnOwnerBelongsToTheObjectThatListsIt)
+{
+    LoadResult const result = load("foreign-ownerless.dxf");
+    ASSERT_TRUE(result.database);
+    db::Database const& database = *result.database;
+    auto const* settings = database.lookup_as<db::Dictionary>(database.named_objects(), "SETTINGS");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->owner(), database.named_objects().handle());
+    auto const* scale = database.lookup_as<db::Xrecord>(*settings, "SCALE");
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->owner(), settings->handle());
+
+    auto const* image = first_of_type<db::OpaqueEntity>(database.model_space().entities(), "IMAGE");
+    auto const* reactor = first_of_type<db::OpaqueObject>(database.non_graphical_objects(), "IMAGEDEF_REACTOR");
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(reactor, nullptr);
+    EXPECT_EQ(reactor->owner(), image->handle());
+}
+
+TEST(ForeignDrawing, ReadsR12ThreeDimensionalLinesAsLines)
+{
+    auto const loaded = load_text("0\nSECTION\n2\nENTITIES\n0\n3DLINE\n8\n0\n10\n0\n20\n0\n30\n1\n11\n2\n21\n2\n31\n3\n0\nENDSEC\n0\nEOF\n", "plan.dxf");
+    ASSERT_FALSE(loaded.is_error()) << loaded.error().message();
+    auto const& entities = loaded.value().database->model_space().entities();
+    ASSERT_EQ(std::ranges::distance(entities), 1);
+    auto const* line = dynamic_cast<db::Line const*>(*entities.begin());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->start, (base::Point3 { 0, 0, 1 }));
+    EXPECT_EQ(line->end, (base::Point3 { 2, 2, 3 }));
+}
+
+TEST(ForeignDrawing, KeepsByBlockWhereTheR12LinetypeTableLacksIt)
+{
+    LoadResult const result = load("foreign-r12.dxf");
+    ASSERT_TRUE(result.database);
+    auto const* line = dynamic_cast<db::Line const*>(result.database->find(db::Handle { 0x33 }));
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(line->linetype(), nullptr);
+    EXPECT_EQ(line->linetype()->name(), db::by_block_linetype_name);
+}
