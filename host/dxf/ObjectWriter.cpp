@@ -176,7 +176,9 @@ void ObjectWriter::finish()
             write_range(part.marker, part.end);
         part.written = true;
     }
-    if (m_extras)
+    if (m_replaced_xdata)
+        write_tags(tags(), *m_replaced_xdata);
+    else if (m_extras)
         write_tags(tags(), m_extras->xdata);
 }
 

@@ -70,6 +70,9 @@ public:
     // The first kept value of the code in the current subclass or before any marker.
     std::optional<std::string_view> kept_value(int code) const;
 
+    // Extended data to write instead of the kept, where the writer moved part of it into groups.
+    void replace_xdata(db::Tags xdata) { m_replaced_xdata = std::move(xdata); }
+
     // The last subclass's kept tags, the parts of unwritten subclasses, and the extended data.
     void finish();
 
@@ -99,6 +102,7 @@ private:
     bool m_leading_split { false };
     std::array<int, 4> m_derived_codes {};
     std::size_t m_derived_count { 0 };
+    std::optional<db::Tags> m_replaced_xdata;
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 };

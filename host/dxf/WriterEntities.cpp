@@ -161,13 +161,14 @@ void write_r12_dimension(ObjectWriter& out, int flags)
 
 // A release with subclasses reads these types of R12 only with their markers; the kept tags then
 // all belong to the last one.
-void write_r12_subclasses(ObjectWriter& out, std::string_view type)
+void write_r12_subclasses(WriterContext& context, ObjectWriter& out, db::OpaqueEntity const& entity)
 {
+    std::string_view const type = entity.type_name();
     int const flags = std::atoi(std::string(out.kept_value(70).value_or("0")).c_str());
     if (type == "DIMENSION") {
         write_r12_dimension(out, flags);
     } else if (type == "VIEWPORT") {
-        out.subclass("AcDbViewport");
+        write_r12_viewport(context, out, entity.extras());
     } else if (type == "POLYLINE") {
         out.subclass((flags & 8) ? "AcDb3dPolyline" : (flags & 16) ? "AcDbPolygonMesh" : (flags & 64) ? "AcDbPolyFaceMesh" : "AcDb2dPolyline");
     } else if (type == "VERTEX") {
@@ -252,7 +253,7 @@ void write_entity(WriterContext& context, db::Entity const& entity, db::BlockRec
         break;
     case db::ObjectType::OpaqueEntity:
         if (!out.kept_subclasses())
-            write_r12_subclasses(out, static_cast<db::OpaqueEntity const&>(entity).type_name());
+            write_r12_subclasses(context, out, static_cast<db::OpaqueEntity const&>(entity));
         break;
     default:
         VERIFY_NOT_REACHED();

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace dxf;
@@ -191,4 +193,33 @@ TEST(ForeignDrawing, KeepsByBlockWhereTheR12LinetypeTableLacksIt)
     ASSERT_NE(line, nullptr);
     ASSERT_NE(line->linetype(), nullptr);
     EXPECT_EQ(line->linetype()->name(), db::by_block_linetype_name);
+}
+
+TEST(ForeignDrawing, AnR12ViewportKeepsItsViewInTheGroupsOfALaterRelease)
+{
+    LoadResult const loaded = load("foreign-r12.dxf");
+    ASSERT_TRUE(loaded.database);
+    std::ifstream in(save(loaded, "r12-viewport.dxf"));
+    std::vector<std::pair<std::string, std::string>> viewport;
+    std::string code;
+    std::string value;
+    bool inside = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        // Lines end in CR LF, and group codes are right-aligned.
+        for (std::string* line : { &code, &value })
+            if (!line->empty() && line->back() == '\r')
+                line->pop_back();
+        code.erase(0, code.find_first_not_of(' '));
+        if (code == "0")
+            inside = value == "VIEWPORT";
+        else if (inside)
+            viewport.emplace_back(code, value);
+    }
+    auto const has = [&](std::string const& c, std::string const& v) { return std::ranges::find(viewport, std::pair(c, v)) != viewport.end(); };
+    EXPECT_TRUE(has("100", "AcDbViewport"));
+    // The view's centre and height, which R12 gave in the MVIEW list only.
+    EXPECT_TRUE(has("12", "5.0") && has("22", "5.0"));
+    EXPECT_TRUE(has("45", "10.0"));
+    EXPECT_TRUE(has("72", "100"));
+    EXPECT_FALSE(has("1000", "MVIEW"));
 }
