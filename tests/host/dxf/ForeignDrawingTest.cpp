@@ -71,11 +71,11 @@ TEST(ForeignDrawing, ReportsEachRepairOnceWithItsCountAndItsFirstLine)
             { { AuditCode::DuplicateHandle, 3, "foreign-handles.dxf, line 1795: an object has a handle that an object before it has; it gets a new handle (3 times; this is the first)" } } },
         { "foreign-ownerless.dxf", { { AuditCode::MissingOwner, 29, nullptr } } },
         { "foreign-AC1032.dxf",
-            { { AuditCode::UnknownSection, 1, "foreign-AC1032.dxf, line 3565: section ACDSDATA is not kept" },
+            { { AuditCode::UnknownSection, 1, "foreign-AC1032.dxf, line 3567: section ACDSDATA is not kept" },
                 { AuditCode::LostSolidGeometry, 1,
-                    "foreign-AC1032.dxf, line 3565: 1 solids, regions, bodies or surfaces keep their ACIS geometry in section ACDSDATA, "
+                    "foreign-AC1032.dxf, line 3567: 1 solids, regions, bodies or surfaces keep their ACIS geometry in section ACDSDATA, "
                     "which an R2000 file cannot hold; they are saved without it" },
-                { AuditCode::UnknownSection, 1, "foreign-AC1032.dxf, line 3623: section THUMBNAILIMAGE is not kept" } } },
+                { AuditCode::UnknownSection, 1, "foreign-AC1032.dxf, line 3625: section THUMBNAILIMAGE is not kept" } } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.fixture);
