@@ -98,8 +98,27 @@ void WriterPlan::collect_objects()
         }
     }
     for (db::Object const* object : m_database.non_graphical_objects())
-        if (!object->is_erased())
+        if (!object->is_erased() && !has_erased_owner(*object))
             walk(*object);
+}
+
+// An object whose owner, or an owner of that, was erased went with it (the extension dictionary of
+// an erased entity). An owner the drawing never held is a fault of the file: the object stays.
+bool WriterPlan::has_erased_owner(db::Object const& object) const
+{
+    db::Object const* current = &object;
+    // Bounded, since a damaged file may make owners a cycle.
+    for (std::size_t step = 0; step <= m_database.non_graphical_objects().size(); ++step) {
+        db::Object const* const owner = current->owner() ? m_database.find_including_erased(current->owner()) : nullptr;
+        if (!owner)
+            return false;
+        if (owner->is_erased())
+            return true;
+        if (!db::is_non_graphical_type(owner->type()))
+            return false;
+        current = owner;
+    }
+    return false;
 }
 
 void WriterPlan::walk(db::Object const& object)

@@ -72,6 +72,7 @@ private:
     void require_record(db::TableKind kind, std::string_view name);
     void collect_objects();
     void walk(db::Object const& object);
+    bool has_erased_owner(db::Object const& object) const;
     // Extension dictionaries and objects owned through owner pointers (DXF 350, 360, 361) in
     // unmodelled tags or xrecord data.
     void walk_children(db::Object const& owner);

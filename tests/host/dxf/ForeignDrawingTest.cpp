@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,4 +223,23 @@ TEST(ForeignDrawing, AnR12ViewportKeepsItsViewInTheGroupsOfALaterRelease)
     EXPECT_TRUE(has("45", "10.0"));
     EXPECT_TRUE(has("72", "100"));
     EXPECT_FALSE(has("1000", "MVIEW"));
+}
+
+TEST(ForeignDrawing, TheExtensionDictionaryOfAnErasedEntityGoesWithIt)
+{
+    LoadResult loaded = load("release-AC1015.dxf");
+    ASSERT_TRUE(loaded.database);
+    db::Database& database = *loaded.database;
+    auto const lines = database.model_space().entities();
+    auto const line = std::ranges::find_if(lines, [](db::Entity const* entity) { return entity->extras() && entity->extras()->extension_dictionary; });
+    ASSERT_NE(line, lines.end());
+    db::Handle const dictionary = (*line)->extras()->extension_dictionary;
+    ASSERT_FALSE(database.erase(**line).is_error());
+
+    std::string const path = save(loaded, "erased-owner.dxf");
+    std::ifstream in(path, std::ios::binary);
+    std::string const file((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(file.find("\r\n" + dictionary.to_hex() + "\r\n"), std::string::npos) << dictionary.to_hex();
+    auto const check = test_tools::ezdxf_check(path);
+    EXPECT_TRUE(check.clean()) << check.output;
 }
