@@ -83,6 +83,7 @@ private:
         bool written { false };
     };
 
+    void write_kept(db::Tag const& tag);
     void write_current_part();
     void write_range(std::size_t first, std::size_t last);
     bool is_derived(int code) const;

@@ -243,3 +243,27 @@ TEST(ForeignDrawing, TheExtensionDictionaryOfAnErasedEntityGoesWithIt)
     auto const check = test_tools::ezdxf_check(path);
     EXPECT_TRUE(check.clean()) << check.output;
 }
+
+TEST(ForeignDrawing, APointerToAnObjectErasedSinceTheLoadIsWrittenNull)
+{
+    LoadResult loaded = load("foreign-AC1032.dxf");
+    ASSERT_TRUE(loaded.database);
+    db::Database& database = *loaded.database;
+    // The SUN that the active VPORT names in its kept tags (361), and the xrecord that another
+    // names in its data (360).
+    auto* const sun = const_cast<db::OpaqueObject*>(first_of_type<db::OpaqueObject>(database.non_graphical_objects(), "SUN"));
+    ASSERT_NE(sun, nullptr);
+    auto const* store = database.lookup_as<db::Dictionary>(database.named_objects(), "ROUNDTRIP");
+    ASSERT_NE(store, nullptr);
+    auto const* table = database.lookup_as<db::Xrecord>(*store, "TABLE_1");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->values.size(), 2u);
+    db::Object* const cell = database.find(table->values[1].as_handle());
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(database.erase(*sun).is_error());
+    ASSERT_FALSE(database.erase(*cell).is_error());
+
+    std::string const path = save(loaded, "erased-pointer-targets.dxf");
+    auto const check = test_tools::ezdxf_check(path);
+    EXPECT_TRUE(check.clean()) << check.output;
+}
