@@ -165,7 +165,11 @@ base::ErrorOr<void> DrawingLoader::read_table_record(db::SymbolTable& table, Rec
         } else if (linetype && (code == 72 || code == 73 || code == 40 || (code == 74 && TRY(integer(tag)) == 0))) {
             // Alignment, dash count, pattern length and plain-dash markers follow from the dashes.
         } else if (linetype && !dashes.empty() && is_dash_element_code(code)) {
-            dashes.back().element.push_back({ code, text(tag) });
+            // Some writers give the whole element of a plain dash: it keeps its flags (74 0) first.
+            db::Tags& element = dashes.back().element;
+            if (element.empty() && code != 74)
+                element.push_back({ 74, "0" });
+            element.push_back({ code, text(tag) });
         } else if (style && code == 40) {
             style->height = TRY(real(tag));
         } else if (style && code == 41) {

@@ -267,3 +267,28 @@ TEST(ForeignDrawing, APointerToAnObjectErasedSinceTheLoadIsWrittenNull)
     auto const check = test_tools::ezdxf_check(path);
     EXPECT_TRUE(check.clean()) << check.output;
 }
+
+TEST(ForeignDrawing, APlainDashWrittenWithItsWholeElementKeepsItsFlagsFirst)
+{
+    std::string const text = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n70\n1\n"
+                             "0\nLTYPE\n5\n14\n2\nDASHED\n70\n0\n3\n__ __\n72\n65\n73\n2\n40\n0.75\n"
+                             "49\n0.5\n74\n0\n75\n0\n46\n1.0\n50\n0.0\n44\n0.0\n45\n0.0\n49\n-0.25\n74\n0\n"
+                             "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+    auto loaded = load_text(text, "plan.dxf");
+    ASSERT_FALSE(loaded.is_error()) << loaded.error().message();
+    std::string const path = save(loaded.value(), "plain-dash-element.dxf");
+    auto reloaded = load_file(path);
+    ASSERT_FALSE(reloaded.is_error()) << reloaded.error().message();
+    for (LoadResult const* result : { &loaded.value(), &reloaded.value() }) {
+        db::LinetypeRecord const* dashed = result->database->linetypes().find("DASHED");
+        ASSERT_NE(dashed, nullptr);
+        ASSERT_EQ(dashed->dashes().size(), 2u);
+        db::Tags const& element = dashed->dashes()[0].element;
+        ASSERT_EQ(element.size(), 6u);
+        EXPECT_EQ(element[0].code, 74);
+        EXPECT_EQ(element[1].code, 75);
+        EXPECT_TRUE(dashed->dashes()[1].element.empty());
+    }
+    auto const check = test_tools::ezdxf_check(path);
+    EXPECT_TRUE(check.clean()) << check.output;
+}
