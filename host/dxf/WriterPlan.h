@@ -56,7 +56,8 @@ public:
     db::Handle normal_plot_style() const { return m_normal_plot_style; }
     db::Handle standard_text_style() const { return m_standard_text_style; }
 
-    // Non-graphical objects in writing order, root dictionary first, each once.
+    // Every live non-graphical object in writing order, each once: the root dictionary first, each
+    // object after the one that owns it, those no owner reaches last.
     std::span<db::Object const* const> objects() const { return m_objects; }
     std::span<StandardObject const> standard_objects() const { return m_standard_objects; }
     // Entries the writer adds to a dictionary of the database, for the standard objects it adds.
