@@ -54,9 +54,9 @@ base::Error DrawingLoader::error_here(std::string_view message) const
     return m_reader.error_at(m_tag, message);
 }
 
-void DrawingLoader::warn(AuditCode code, Tag const& where, std::string_view message)
+void DrawingLoader::warn(AuditCode code, Tag const& where, std::string_view message, std::string_view first)
 {
-    m_warnings.add(code, message, [&] { return m_reader.error_at(where, message).message(); });
+    m_warnings.add(code, message, [&] { return m_reader.error_at(where, first).message(); });
 }
 
 base::ErrorOr<void> DrawingLoader::advance()

@@ -83,7 +83,9 @@ public:
 
 private:
     // The same code and message again only counts: the first tag stands for all.
-    void warn(AuditCode code, Tag const& where, std::string_view message);
+    void warn(AuditCode code, Tag const& where, std::string_view message) { warn(code, where, message, message); }
+    // first: the message of the first occurrence, which may name what the others do not.
+    void warn(AuditCode code, Tag const& where, std::string_view message, std::string_view first);
     base::ErrorOr<double> real(Tag const& tag) { return m_reader.real(tag); }
     base::ErrorOr<int> integer(Tag const& tag);
     base::ErrorOr<db::Handle> handle(Tag const& tag);

@@ -238,7 +238,7 @@ base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, Comm
         block = &layout_block(place.in_paper_space);
     }
     if (common.owner && common.owner != block->handle())
-        warn(AuditCode::OwnerMismatch, record.head,
+        warn(AuditCode::OwnerMismatch, record.head, "the owner of " + std::string(record.type()) + " is not the block where it stands",
             "the owner " + common.owner.to_hex() + " of " + std::string(record.type()) + " is not block \"" + block->name() + "\", where it stands");
     return block->handle();
 }

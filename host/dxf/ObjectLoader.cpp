@@ -167,7 +167,8 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
                 dangling.push_back(entry.name);
         }
         for (std::string const& name : dangling) {
-            warn(AuditCode::DanglingDictionaryEntry, pending.where, "dictionary entry \"" + name + "\" points at no object; it is removed");
+            warn(AuditCode::DanglingDictionaryEntry, pending.where, "a dictionary entry points at no object; it is removed",
+                "dictionary entry \"" + name + "\" points at no object; it is removed");
             pending.dictionary->remove(name);
         }
     }
@@ -187,7 +188,8 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
             if (entity)
                 pending.group->append(*entity);
             else
-                warn(AuditCode::DanglingGroupMember, pending.where, "group member " + member.to_hex() + " is no entity; it is left out");
+                warn(AuditCode::DanglingGroupMember, pending.where, "a group member is no entity; it is left out",
+                    "group member " + member.to_hex() + " is no entity; it is left out");
         }
     }
     for (auto const& pending : m_with_references) {
@@ -198,7 +200,8 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         }
         auto const missing = std::ranges::remove_if(extras.reactors, [&](db::Handle reactor) { return !m_database->find(reactor); });
         if (!missing.empty())
-            warn(AuditCode::DanglingReactor, pending.where, std::to_string(missing.size()) + " reactors point at no object; they are removed");
+            warn(AuditCode::DanglingReactor, pending.where, "reactors point at no object; they are removed",
+                std::to_string(missing.size()) + " reactors point at no object; they are removed");
         extras.reactors.erase(missing.begin(), missing.end());
     }
     return {};

@@ -292,3 +292,17 @@ TEST(ForeignDrawing, APlainDashWrittenWithItsWholeElementKeepsItsFlagsFirst)
     auto const check = test_tools::ezdxf_check(path);
     EXPECT_TRUE(check.clean()) << check.output;
 }
+
+TEST(ForeignDrawing, RepeatedRepairsOfDifferentObjectsAreOneWarningThatNamesTheFirst)
+{
+    std::string const text = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n3\nACAD_GROUP\n350\nD\n"
+                             "0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n3\nG\n350\nE\n"
+                             "0\nGROUP\n5\nE\n330\nD\n100\nAcDbGroup\n300\n\n70\n0\n71\n1\n340\nA1\n340\nA2\n340\nA3\n0\nENDSEC\n0\nEOF\n";
+    auto const loaded = load_text(text, "plan.dxf");
+    ASSERT_FALSE(loaded.is_error()) << loaded.error().message();
+    auto const& warnings = loaded.value().warnings;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].code, AuditCode::DanglingGroupMember);
+    EXPECT_EQ(warnings[0].count, 3u);
+    EXPECT_EQ(warnings[0].message, "plan.dxf, line 29: group member A1 is no entity; it is left out (3 times; this is the first)");
+}
