@@ -61,10 +61,13 @@ Object& Database::own(HandleMap::Place place, Handle owner, ObjectPtr<> object)
     object->m_handle = handle;
     object->m_owner = owner;
     raise_handle_seed(Handle { handle.value + 1 });
-    return m_objects.insert(place, std::move(object));
+    Object& owned = m_objects.insert(place, std::move(object));
+    if (is_non_graphical_type(owned.type()))
+        m_non_graphical.push_back(&owned);
+    return owned;
 }
 
-base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, ObjectPtr<> object)
+base::ErrorOr<Object*> Database::adopt(Handle handle, Handle owner, ObjectPtr<>&& object)
 {
     VERIFY(object);
     if (!handle)

@@ -16,9 +16,11 @@
 #include <concepts>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -65,14 +67,26 @@ public:
     // A file's $HANDSEED; the seed never goes down.
     void raise_handle_seed(Handle seed);
     std::size_t object_count() const { return m_objects.size(); }
+    // Dictionaries, xrecords, groups and the other objects of no table or block, in the order they
+    // joined the database, erased ones included.
+    std::span<Object* const> non_graphical_objects() const { return m_non_graphical; }
 
     // ---- Loading
     // Takes an object read from a file with its own handle. Refuses a null or duplicate handle.
     // Tables and records are filed under their owner; an entity joins the block that owns it
     // (or the block of the entity that owns it: attributes, vertices) and its layer's index,
     // so the owner must be adopted first and the entity must have a layer. Other objects
-    // may name an owner not yet read.
-    base::ErrorOr<Object*> adopt(Handle handle, Handle owner, ObjectPtr<> object);
+    // may name an owner not yet read. A duplicate handle leaves the object with the caller, who
+    // may give it another; any other refusal destroys it.
+    base::ErrorOr<Object*> adopt(Handle handle, Handle owner, ObjectPtr<>&& object);
+    // For an object read without its owner (no 330, or 330 0) that another object lists.
+    void repair_owner(Object& object, Handle owner)
+    {
+        VERIFY(!object.owner());
+        object.m_owner = owner;
+    }
+    // Whether any object, erased or not, has the handle.
+    bool has_handle(Handle handle) const { return m_objects.find(handle) != nullptr; }
     // Room for that many objects, so that a loader that can guess their number from a file's size
     // does not grow the handle index step by step.
     void reserve_objects(std::size_t count) { m_objects.reserve(count); }
@@ -214,6 +228,7 @@ private:
     // Before the handle index, which destroys the objects in it.
     ObjectArena m_arena;
     HandleMap m_objects;
+    std::vector<Object*> m_non_graphical;
     std::array<SymbolTable*, table_kind_count> m_tables {};
     Dictionary* m_named_objects { nullptr };
     LayerRecord* m_current_layer { nullptr };

@@ -8,8 +8,8 @@ namespace db {
 double LinetypeRecord::pattern_length() const
 {
     double length = 0;
-    for (double dash : m_dashes)
-        length += std::fabs(dash);
+    for (LinetypeDash const& dash : m_dashes)
+        length += std::fabs(dash.length);
     return length;
 }
 

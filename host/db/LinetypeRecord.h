@@ -1,11 +1,21 @@
-// A linetype: description and dash pattern; complex elements stay with the DXF layer.
+// A linetype: description and dash pattern; the shapes and texts of complex elements stay with the DXF layer.
 #pragma once
 
+#include "host/db/Extras.h"
 #include "host/db/SymbolRecord.h"
 
 #include <vector>
 
 namespace db {
+
+struct LinetypeDash {
+    // In drawing units (DXF group 49): positive draws, negative is a gap, 0 a dot.
+    double length { 0 };
+    // A complex element drawn at the dash, as DXF groups 74 (flags), 75 (shape number or text
+    // index), 340 (the style of its shape file or font), 46 (scale), 50 (rotation), 44 and 45
+    // (offsets), 9 (text); empty for a plain dash.
+    Tags element {};
+};
 
 class LinetypeRecord final : public SymbolRecord {
 public:
@@ -19,14 +29,13 @@ public:
     std::string const& description() const { return m_description; }
     void set_description(std::string description) { m_description = std::move(description); }
 
-    // Dash lengths in drawing units (DXF group 49): positive draws, negative is a gap, 0 a dot.
-    std::vector<double> const& dashes() const { return m_dashes; }
-    void set_dashes(std::vector<double> dashes) { m_dashes = std::move(dashes); }
+    std::vector<LinetypeDash> const& dashes() const { return m_dashes; }
+    void set_dashes(std::vector<LinetypeDash> dashes) { m_dashes = std::move(dashes); }
     double pattern_length() const;
 
 private:
     std::string m_description;
-    std::vector<double> m_dashes;
+    std::vector<LinetypeDash> m_dashes;
 };
 
 }

@@ -37,6 +37,9 @@ enum class ObjectType : std::uint8_t {
 class Database;
 class Object;
 
+// The objects of a DXF file's OBJECTS section: neither tables, records, block markers nor entities.
+constexpr bool is_non_graphical_type(ObjectType type) { return type >= ObjectType::Dictionary; }
+
 // Deletes an object made by new; one made in a database's arena (Database::make) is only
 // destroyed, since the arena holds its memory until the database goes.
 struct ObjectDeleter {

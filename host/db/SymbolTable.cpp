@@ -57,6 +57,12 @@ SymbolRecord* SymbolTable::find_record(std::string_view name) const
     return found == m_by_name.end() ? nullptr : found->second;
 }
 
+// Stays outside the name index, and several may share the empty name.
+static bool is_unnamed_shape_file(SymbolRecord const& record)
+{
+    return record.type() == ObjectType::TextStyleRecord && static_cast<TextStyleRecord const&>(record).is_shape_file();
+}
+
 static base::Error name_error(SymbolTable const& table, std::string_view name)
 {
     if (name.empty())
@@ -70,6 +76,10 @@ base::ErrorOr<void> SymbolTable::insert(SymbolRecord& record)
         return base::Error::from_string(std::string("a ") + std::string(table_name(m_kind)) + " table cannot hold this kind of record");
     // A drawing with a tiled screen has one "*Active" viewport per tile; the index keeps the first.
     bool const allows_duplicates = m_kind == TableKind::Viewport;
+    if (record.name().empty() && is_unnamed_shape_file(record)) {
+        m_records.push_back(&record);
+        return {};
+    }
     if (record.name().empty() || (!allows_duplicates && m_by_name.contains(record.name())))
         return name_error(*this, record.name());
     m_by_name.emplace(record.name(), &record);

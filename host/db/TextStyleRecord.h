@@ -5,6 +5,9 @@
 
 namespace db {
 
+// DXF group 70: the record names a shape file (font_file) for SHAPE entities and complex linetypes.
+constexpr int text_style_flag_shape_file = 1;
+
 class TextStyleRecord final : public SymbolRecord {
 public:
     static constexpr ObjectType object_type = ObjectType::TextStyleRecord;
@@ -13,6 +16,9 @@ public:
         : SymbolRecord(object_type, std::move(name))
     {
     }
+
+    // A shape-file record commonly has an empty name: it is found by its handle, never by name.
+    bool is_shape_file() const { return (flags() & text_style_flag_shape_file) != 0; }
 
     // File names as stored in the drawing ("txt", "gbcbig.shx"); the big-font file may be empty.
     std::string font_file;

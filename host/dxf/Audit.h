@@ -1,6 +1,7 @@
 // What the loader tolerated or repaired in a drawing, with numbered codes as ezdxf's auditor keeps them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ enum class AuditCode {
     UnknownCodePage = 2,
     // A section the host does not keep (THUMBNAILIMAGE, ACDSDATA); dropped.
     UnknownSection = 3,
+    // Solids, regions, bodies and surfaces whose ACIS data lives in ACDSDATA, which an R2000 file
+    // cannot hold: they are saved without their geometry.
+    LostSolidGeometry = 4,
     // A colour outside 0-256 or a lineweight outside the standard set: set to ByLayer.
     InvalidColour = 101,
     InvalidLineweight = 102,
@@ -44,12 +48,18 @@ enum class AuditCode {
     // A record with a layout that ENTITIES names as the owner of its entities, under another name
     // while the drawing has no record of that space: it is given the space's name.
     DamagedLayoutName = 210,
+    // A handle that an object read before already has: the later object gets a new handle.
+    DuplicateHandle = 211,
+    // An object without an owner (no 330, or 330 0) that a dictionary or an object lists: that one owns it.
+    MissingOwner = 212,
 };
 
 struct LoadWarning {
     AuditCode code;
-    // Names the file and the line or byte offset.
+    // Names the file and the line or byte offset of the first occurrence.
     std::string message;
+    // How often the same repair was made; the message says so when it is more than once.
+    std::size_t count { 1 };
 };
 
 using LoadWarnings = std::vector<LoadWarning>;

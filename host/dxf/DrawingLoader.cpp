@@ -13,12 +13,15 @@ namespace dxf {
 
 namespace {
 
-// Sections in the order a file must give them; each at most once. The host keeps the first
-// kept_section_count of them.
+// The sections the host keeps, in the order a file must give them; each at most once. Others
+// (THUMBNAILIMAGE, ACDSDATA, ...) may come anywhere after them and are skipped.
 constexpr std::array section_order { std::string_view("HEADER"), std::string_view("CLASSES"), std::string_view("TABLES"),
-    std::string_view("BLOCKS"), std::string_view("ENTITIES"), std::string_view("OBJECTS"),
-    std::string_view("THUMBNAILIMAGE"), std::string_view("ACDSDATA") };
-constexpr std::size_t kept_section_count = 6;
+    std::string_view("BLOCKS"), std::string_view("ENTITIES"), std::string_view("OBJECTS") };
+
+// ACDSDATA keeps the ACIS data of one solid, region, body or surface in each ACDSRECORD that
+// holds an ASM_Data part (group 2); its schemas name that part too.
+constexpr std::string_view data_record_type = "ACDSRECORD";
+constexpr std::string_view solid_geometry_part = "ASM_Data";
 
 constexpr std::string_view reactors_group = "{ACAD_REACTORS";
 constexpr std::string_view extension_dictionary_group = "{ACAD_XDICTIONARY";
@@ -51,9 +54,9 @@ base::Error DrawingLoader::error_here(std::string_view message) const
     return m_reader.error_at(m_tag, message);
 }
 
-void DrawingLoader::warn(AuditCode code, Tag const& where, std::string_view message)
+void DrawingLoader::warn(AuditCode code, Tag const& where, std::string_view message, std::string_view first)
 {
-    m_warnings.push_back({ code, m_reader.error_at(where, message).message() });
+    m_warnings.add(code, message, [&] { return m_reader.error_at(where, first).message(); });
 }
 
 base::ErrorOr<void> DrawingLoader::advance()
@@ -101,9 +104,8 @@ base::ErrorOr<LoadResult> DrawingLoader::run()
             next_section = order + 1;
         Tag const section_tag = m_tag;
         TRY(advance());
-        if (order >= kept_section_count) {
-            warn(AuditCode::UnknownSection, section_tag, "section " + name + " is not kept");
-            TRY(for_each_record(name, [](Record const&) -> base::ErrorOr<void> { return {}; }));
+        if (order == section_order.size()) {
+            TRY(skip_section(section_tag));
             continue;
         }
         TRY(read_section(name));
@@ -117,7 +119,34 @@ base::ErrorOr<LoadResult> DrawingLoader::run()
     if (m_kept_bytes > 0)
         warn(AuditCode::UndecodableBytes, m_first_kept_byte,
             std::to_string(m_kept_bytes) + " bytes do not decode in code page " + std::string(m_code_page.name()) + "; they are kept as they are");
-    return LoadResult { std::move(m_database), std::move(m_warnings), std::move(m_classes) };
+    return LoadResult { std::move(m_database), m_warnings.take(), std::move(m_classes) };
+}
+
+// A section the host does not model need not hold records (THUMBNAILIMAGE holds a size and hex
+// lines, ACDSDATA starts with two numbers): its tags are passed over up to its ENDSEC.
+base::ErrorOr<void> DrawingLoader::skip_section(Tag const& section_tag)
+{
+    std::string const name(section_tag.text);
+    std::size_t solids = 0;
+    bool in_data_record = false;
+    while (!at(0, "ENDSEC")) {
+        if (m_at_end)
+            return error_here("the file ends inside the " + name + " section, which has no 0 ENDSEC");
+        if (at(0, "EOF") || at(0, "SECTION"))
+            return error_here("the " + name + " section ends without 0 ENDSEC");
+        if (m_tag.code == 0)
+            in_data_record = m_tag.text == data_record_type;
+        else if (in_data_record && m_tag.code == 2 && m_tag.text == solid_geometry_part)
+            ++solids;
+        TRY(advance());
+    }
+    TRY(advance());
+    warn(AuditCode::UnknownSection, section_tag, "section " + name + " is not kept");
+    if (solids > 0)
+        warn(AuditCode::LostSolidGeometry, section_tag,
+            std::to_string(solids) + " solids, regions, bodies or surfaces keep their ACIS geometry in section " + name
+                + ", which an R2000 file cannot hold; they are saved without it");
+    return {};
 }
 
 base::ErrorOr<void> DrawingLoader::read_section(std::string_view name)
@@ -288,6 +317,12 @@ base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, db::Handle han
 {
     m_highest_file_handle = std::max(m_highest_file_handle, handle);
     auto adopted = m_database->adopt(handle_or_new(handle), owner, std::move(object));
+    // A drawing that a second program appended to may number its objects again from 1: each
+    // later object of a taken handle gets a new one above every handle of the file, so none is lost.
+    if (adopted.is_error() && object && m_database->has_handle(handle)) {
+        warn(AuditCode::DuplicateHandle, where, "an object has a handle that an object before it has; it gets a new handle");
+        adopted = m_database->adopt(database_for_new_objects().handle_seed(), owner, std::move(object));
+    }
     if (adopted.is_error())
         return m_reader.error_at(where, adopted.error().message());
     return adopted.release_value();

@@ -12,6 +12,7 @@
 #include "host/dxf/Audit.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/TagReader.h"
+#include "host/dxf/WarningList.h"
 
 #include <memory>
 #include <optional>
@@ -81,7 +82,10 @@ public:
     std::string text(Tag const& tag);
 
 private:
-    void warn(AuditCode code, Tag const& where, std::string_view message);
+    // The same code and message again only counts: the first tag stands for all.
+    void warn(AuditCode code, Tag const& where, std::string_view message) { warn(code, where, message, message); }
+    // first: the message of the first occurrence, which may name what the others do not.
+    void warn(AuditCode code, Tag const& where, std::string_view message, std::string_view first);
     base::ErrorOr<double> real(Tag const& tag) { return m_reader.real(tag); }
     base::ErrorOr<int> integer(Tag const& tag);
     base::ErrorOr<db::Handle> handle(Tag const& tag);
@@ -112,6 +116,7 @@ private:
     base::Error error_here(std::string_view message) const;
 
     base::ErrorOr<void> read_section(std::string_view name);
+    base::ErrorOr<void> skip_section(Tag const& section_tag);
     // Reads the records of a section up to its ENDSEC, handing each to on_record.
     template<typename OnRecord>
     base::ErrorOr<void> for_each_record(std::string_view section, OnRecord on_record)
@@ -169,8 +174,12 @@ private:
     static Tag const* find_tag(std::span<Tag const> tags, int code);
     base::ErrorOr<void> read_objects();
     base::ErrorOr<void> read_object(Record const& record);
+    // Files an object read without an owner for repair_owners.
+    void note_owner(CommonPart const& common, db::Object* adopted, Tag const& where);
     base::ErrorOr<db::TypedValue> typed_value(std::span<Tag const> tags, std::size_t& index);
     base::ErrorOr<void> resolve_references();
+    // Objects read without an owner get the dictionary or object that lists them.
+    void repair_owners();
     void resolve_layer_linetypes();
     // Layout blocks get theirs from ensure_standard_objects.
     void complete_blocks();
@@ -192,7 +201,7 @@ private:
     std::uint64_t m_last_position { 0 };
     std::size_t m_kept_bytes { 0 };
     Tag m_first_kept_byte;
-    LoadWarnings m_warnings;
+    WarningList m_warnings;
     std::vector<db::Tags> m_classes;
     // The block whose BLOCK was read and whose ENDBLK is due.
     db::BlockRecord* m_open_block { nullptr };
@@ -222,6 +231,8 @@ private:
         Tag where;
     };
     std::vector<PendingReferences> m_with_references;
+    // Objects of OBJECTS other than the named-object dictionary read with no owner or owner 0.
+    std::vector<PendingReferences> m_ownerless;
     struct PendingLinetype {
         db::LayerRecord* layer;
         std::string name;

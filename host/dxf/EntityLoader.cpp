@@ -208,6 +208,12 @@ db::LinetypeRecord* DrawingLoader::linetype_for(Tag const& tag)
     auto& linetypes = static_cast<db::LinetypeTable&>(table(db::TableKind::Linetype));
     if (db::LinetypeRecord* found = linetypes.find(name))
         return found;
+    // ByBlock is every release's, though R12 tables never list it.
+    if (base::equals_ignoring_ascii_case(name, db::by_block_linetype_name)) {
+        auto added = database_for_new_objects().add_record(linetypes, std::make_unique<db::LinetypeRecord>(std::string(db::by_block_linetype_name)));
+        VERIFY(!added.is_error());
+        return added.value();
+    }
     warn(AuditCode::UndefinedLinetype, tag, "linetype \"" + name + "\" is not in the LTYPE table; ByLayer is used");
     return nullptr;
 }
@@ -232,7 +238,7 @@ base::ErrorOr<db::Handle> DrawingLoader::entity_owner(Record const& record, Comm
         block = &layout_block(place.in_paper_space);
     }
     if (common.owner && common.owner != block->handle())
-        warn(AuditCode::OwnerMismatch, record.head,
+        warn(AuditCode::OwnerMismatch, record.head, "the owner of " + std::string(record.type()) + " is not the block where it stands",
             "the owner " + common.owner.to_hex() + " of " + std::string(record.type()) + " is not block \"" + block->name() + "\", where it stands");
     return block->handle();
 }
@@ -286,7 +292,8 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
                 warn(AuditCode::UndefinedBlock, *block_name_tag, "INSERT of block \"" + text(*block_name_tag) + "\", which the drawing does not define; it is kept as it was read");
             }
         }
-    } else if (type == "LINE") {
+    } else if (type == "LINE" || type == "3DLINE") {
+        // R12's 3DLINE is a LINE with its z given.
         make(line, base::Point3 {}, base::Point3 {});
     } else if (type == "CIRCLE") {
         make(circle, base::Point3 {}, 0.0);

@@ -43,4 +43,8 @@ constexpr ValueType value_type(int code)
 
 constexpr bool is_number(ValueType type) { return type != ValueType::Text && type != ValueType::Binary; }
 
+// Groups by which an object owns another: soft owner 350, hard owner 360, and 361, by which
+// viewports own their SUN.
+constexpr bool is_owner_pointer(int code) { return code == 350 || code == 360 || code == 361; }
+
 }

@@ -83,6 +83,8 @@ base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
         m_dictionaries.push_back({ adopted, record.head });
         if (is_root)
             m_root_dictionary = m_dictionaries.back();
+        else if (!common.owner)
+            m_ownerless.push_back({ adopted, record.head });
         return {};
     }
 
@@ -106,7 +108,7 @@ base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
         for (; i < body.size(); ++i)
             xrecord->values.push_back(TRY(typed_value(body, i)));
         leftovers.store(common);
-        TRY(adopt(record.head, common, common.owner, std::move(xrecord)));
+        note_owner(common, TRY(adopt(record.head, common, common.owner, std::move(xrecord))), record.head);
         return {};
     }
 
@@ -130,6 +132,7 @@ base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
         }
         leftovers.store(common);
         auto* adopted = static_cast<db::Group*>(TRY(adopt(record.head, common, common.owner, std::move(group))));
+        note_owner(common, adopted, record.head);
         m_groups.push_back({ adopted, record.head, std::move(members) });
         return {};
     }
@@ -142,14 +145,21 @@ base::ErrorOr<void> DrawingLoader::read_object(Record const& record)
             leftovers.keep(tag);
     }
     leftovers.store(common);
-    TRY(adopt(record.head, common, common.owner, std::make_unique<db::OpaqueObject>(std::string(type))));
+    note_owner(common, TRY(adopt(record.head, common, common.owner, std::make_unique<db::OpaqueObject>(std::string(type)))), record.head);
     return {};
+}
+
+void DrawingLoader::note_owner(CommonPart const& common, db::Object* adopted, Tag const& where)
+{
+    if (!common.owner)
+        m_ownerless.push_back({ adopted, where });
 }
 
 // As ezdxf's auditor does: a reference to nothing is removed with a warning, since keeping it
 // would write a file that points nowhere; nothing the reference names is invented.
 base::ErrorOr<void> DrawingLoader::resolve_references()
 {
+    repair_owners();
     for (auto const& pending : m_dictionaries) {
         std::vector<std::string> dangling;
         for (db::DictionaryEntry const& entry : pending.dictionary->entries()) {
@@ -157,7 +167,8 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
                 dangling.push_back(entry.name);
         }
         for (std::string const& name : dangling) {
-            warn(AuditCode::DanglingDictionaryEntry, pending.where, "dictionary entry \"" + name + "\" points at no object; it is removed");
+            warn(AuditCode::DanglingDictionaryEntry, pending.where, "a dictionary entry points at no object; it is removed",
+                "dictionary entry \"" + name + "\" points at no object; it is removed");
             pending.dictionary->remove(name);
         }
     }
@@ -177,7 +188,8 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
             if (entity)
                 pending.group->append(*entity);
             else
-                warn(AuditCode::DanglingGroupMember, pending.where, "group member " + member.to_hex() + " is no entity; it is left out");
+                warn(AuditCode::DanglingGroupMember, pending.where, "a group member is no entity; it is left out",
+                    "group member " + member.to_hex() + " is no entity; it is left out");
         }
     }
     for (auto const& pending : m_with_references) {
@@ -188,7 +200,8 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         }
         auto const missing = std::ranges::remove_if(extras.reactors, [&](db::Handle reactor) { return !m_database->find(reactor); });
         if (!missing.empty())
-            warn(AuditCode::DanglingReactor, pending.where, std::to_string(missing.size()) + " reactors point at no object; they are removed");
+            warn(AuditCode::DanglingReactor, pending.where, "reactors point at no object; they are removed",
+                std::to_string(missing.size()) + " reactors point at no object; they are removed");
         extras.reactors.erase(missing.begin(), missing.end());
     }
     return {};
@@ -207,8 +220,8 @@ void DrawingLoader::complete_blocks()
         for (auto type : { db::ObjectType::BlockBegin, db::ObjectType::BlockEnd }) {
             if (type == db::ObjectType::BlockBegin ? block->begin_marker() : block->end_marker())
                 continue;
-            m_warnings.push_back({ AuditCode::MissingBlockMarker,
-                m_reader.file() + ": block \"" + block->name() + "\" lacks its " + (type == db::ObjectType::BlockBegin ? "BLOCK" : "ENDBLK") + "; it is made" });
+            std::string const message = "block \"" + block->name() + "\" lacks its " + (type == db::ObjectType::BlockBegin ? "BLOCK" : "ENDBLK") + "; it is made";
+            m_warnings.add(AuditCode::MissingBlockMarker, message, [&] { return m_reader.file() + ": " + message; });
             db::Database& database = database_for_new_objects();
             auto made = database.adopt(database.handle_seed(), block->handle(), std::make_unique<db::BlockBoundary>(type));
             VERIFY(!made.is_error());

@@ -11,6 +11,9 @@ constexpr int subclass_marker_code = 100;
 // DXF writes degrees; 15 digits keep every value a file gave and drop the noise of the conversion.
 constexpr int angle_digits = 15;
 
+// DXF groups of a pointer to another object: soft and hard pointers and owners.
+bool is_pointer_code(int code) { return code >= 330 && code <= 369; }
+
 }
 
 void write_tags(TagWriter& tags, std::span<db::Tag const> list)
@@ -133,9 +136,33 @@ void ObjectWriter::write_leading_except(std::span<int const> later_codes)
     auto const is_later = [&](int code) { return std::find(later_codes.begin(), later_codes.end(), code) != later_codes.end(); };
     for (std::size_t i = 0; i < m_leading_end; ++i)
         if (!is_later(m_unmodelled[i].code) && !is_derived(m_unmodelled[i].code))
-            tags().text(m_unmodelled[i].code, m_unmodelled[i].value);
+            write_kept(m_unmodelled[i]);
     m_leading_left = later_codes;
     m_leading_split = true;
+}
+
+void ObjectWriter::write_leading_left()
+{
+    VERIFY(m_leading_split);
+    auto const is_left = [&](int code) { return std::find(m_leading_left.begin(), m_leading_left.end(), code) != m_leading_left.end(); };
+    for (std::size_t i = 0; i < m_leading_end; ++i)
+        if (is_left(m_unmodelled[i].code) && !is_derived(m_unmodelled[i].code))
+            write_kept(m_unmodelled[i]);
+    m_leading_left = {};
+}
+
+void ObjectWriter::write_kept(db::Tag const& tag)
+{
+    // An object erased since the file was read is not written: a kept pointer to it becomes null.
+    if (is_pointer_code(tag.code)) {
+        auto const handle = db::Handle::from_hex(tag.value);
+        db::Object const* const target = handle ? m_context.database.find_including_erased(*handle) : nullptr;
+        if (target && target->is_erased()) {
+            tags().handle(tag.code, 0);
+            return;
+        }
+    }
+    tags().text(tag.code, tag.value);
 }
 
 void ObjectWriter::write_current_part()
@@ -149,7 +176,7 @@ void ObjectWriter::write_range(std::size_t first, std::size_t last)
 {
     for (std::size_t i = first; i < last; ++i)
         if (!is_derived(m_unmodelled[i].code))
-            tags().text(m_unmodelled[i].code, m_unmodelled[i].value);
+            write_kept(m_unmodelled[i]);
 }
 
 void ObjectWriter::finish()
@@ -159,14 +186,16 @@ void ObjectWriter::finish()
         int const code = m_unmodelled[i].code;
         bool const left = !m_leading_split || std::find(m_leading_left.begin(), m_leading_left.end(), code) != m_leading_left.end();
         if (left && !is_derived(code))
-            tags().text(code, m_unmodelled[i].value);
+            write_kept(m_unmodelled[i]);
     }
     for (Part& part : m_parts) {
         if (!part.written)
             write_range(part.marker, part.end);
         part.written = true;
     }
-    if (m_extras)
+    if (m_replaced_xdata)
+        write_tags(tags(), *m_replaced_xdata);
+    else if (m_extras)
         write_tags(tags(), m_extras->xdata);
 }
 

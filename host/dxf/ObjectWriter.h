@@ -62,10 +62,16 @@ public:
     // Writes the tags kept before any marker whose codes are not among later_codes; those are
     // left for the last subclass, as R12 types whose tags a later release splits in two need.
     void write_leading_except(std::span<int const> later_codes);
+    // Writes the leading tags left by write_leading_except now, in the subclass being written,
+    // where a type's last subclass must stay empty (a rotated dimension's).
+    void write_leading_left();
     // Kept tags of this code are dropped: the writer derives the value itself.
     void derive(int code);
     // The first kept value of the code in the current subclass or before any marker.
     std::optional<std::string_view> kept_value(int code) const;
+
+    // Extended data to write instead of the kept, where the writer moved part of it into groups.
+    void replace_xdata(db::Tags xdata) { m_replaced_xdata = std::move(xdata); }
 
     // The last subclass's kept tags, the parts of unwritten subclasses, and the extended data.
     void finish();
@@ -77,6 +83,7 @@ private:
         bool written { false };
     };
 
+    void write_kept(db::Tag const& tag);
     void write_current_part();
     void write_range(std::size_t first, std::size_t last);
     bool is_derived(int code) const;
@@ -96,6 +103,7 @@ private:
     bool m_leading_split { false };
     std::array<int, 4> m_derived_codes {};
     std::size_t m_derived_count { 0 };
+    std::optional<db::Tags> m_replaced_xdata;
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 };

@@ -40,6 +40,23 @@ std::unique_ptr<db::SymbolRecord> make_record(db::TableKind kind, std::string na
     }
 }
 
+// The groups of a complex linetype element, which follow the dash (49) they belong to.
+bool is_dash_element_code(int code)
+{
+    switch (code) {
+    case 74:
+    case 75:
+    case 340:
+    case 46:
+    case 50:
+    case 44:
+    case 45:
+    case 9:
+        return true;
+    }
+    return false;
+}
+
 base::Vector3 as_vector(base::Point3 point) { return point - base::Point3 {}; }
 
 }
@@ -117,7 +134,7 @@ base::ErrorOr<void> DrawingLoader::read_table_record(db::SymbolTable& table, Rec
     auto* ucs = dynamic_cast<db::UcsRecord*>(&symbol);
     auto* view = dynamic_cast<db::ViewRecord*>(&symbol);
     auto* block = dynamic_cast<db::BlockRecord*>(&symbol);
-    std::vector<double> dashes;
+    std::vector<db::LinetypeDash> dashes;
 
     for (std::size_t i = 0; i < body.size(); ++i) {
         Tag const& tag = body[i];
@@ -144,9 +161,15 @@ base::ErrorOr<void> DrawingLoader::read_table_record(db::SymbolTable& table, Rec
         } else if (linetype && code == 3) {
             linetype->set_description(text(tag));
         } else if (linetype && code == 49) {
-            dashes.push_back(TRY(real(tag)));
+            dashes.push_back({ TRY(real(tag)) });
         } else if (linetype && (code == 72 || code == 73 || code == 40 || (code == 74 && TRY(integer(tag)) == 0))) {
             // Alignment, dash count, pattern length and plain-dash markers follow from the dashes.
+        } else if (linetype && !dashes.empty() && is_dash_element_code(code)) {
+            // Some writers give the whole element of a plain dash: it keeps its flags (74 0) first.
+            db::Tags& element = dashes.back().element;
+            if (element.empty() && code != 74)
+                element.push_back({ 74, "0" });
+            element.push_back({ code, text(tag) });
         } else if (style && code == 40) {
             style->height = TRY(real(tag));
         } else if (style && code == 41) {

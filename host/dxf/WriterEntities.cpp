@@ -13,6 +13,7 @@
 #include "host/db/TextStyleRecord.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace dxf {
@@ -135,12 +136,40 @@ void write_point(ObjectWriter& out, db::PointEntity const& point)
     out.tags().point(10, point.position);
 }
 
+// The subclass of each dimension type (group 70, low four bits), after AcDbDimension.
+constexpr std::string_view dimension_subclasses[] = { "AcDbAlignedDimension", "AcDbAlignedDimension", "AcDb2LineAngularDimension",
+    "AcDbDiametricDimension", "AcDbRadialDimension", "AcDb3PointAngularDimension", "AcDbOrdinateDimension" };
+constexpr int rotated_dimension_type = 0;
+constexpr int dimension_type_mask = 15;
+
+// R12 keeps a dimension's definition points, leader length and angle beside its common data; a
+// later release puts them in the subclass of the dimension's type.
+void write_r12_dimension(ObjectWriter& out, int flags)
+{
+    static constexpr int type_codes[] = { 13, 23, 33, 14, 24, 34, 15, 25, 35, 16, 26, 36, 40, 50 };
+    out.subclass("AcDbDimension");
+    out.write_leading_except(type_codes);
+    int const type = flags & dimension_type_mask;
+    if (type >= static_cast<int>(std::size(dimension_subclasses)))
+        return;
+    out.subclass(dimension_subclasses[type]);
+    if (type != rotated_dimension_type)
+        return;
+    out.write_leading_left();
+    out.subclass("AcDbRotatedDimension");
+}
+
 // A release with subclasses reads these types of R12 only with their markers; the kept tags then
 // all belong to the last one.
-void write_r12_subclasses(ObjectWriter& out, std::string_view type)
+void write_r12_subclasses(WriterContext& context, ObjectWriter& out, db::OpaqueEntity const& entity)
 {
+    std::string_view const type = entity.type_name();
     int const flags = std::atoi(std::string(out.kept_value(70).value_or("0")).c_str());
-    if (type == "POLYLINE") {
+    if (type == "DIMENSION") {
+        write_r12_dimension(out, flags);
+    } else if (type == "VIEWPORT") {
+        write_r12_viewport(context, out, entity.extras());
+    } else if (type == "POLYLINE") {
         out.subclass((flags & 8) ? "AcDb3dPolyline" : (flags & 16) ? "AcDbPolygonMesh" : (flags & 64) ? "AcDbPolyFaceMesh" : "AcDb2dPolyline");
     } else if (type == "VERTEX") {
         out.subclass("AcDbVertex");
@@ -224,7 +253,7 @@ void write_entity(WriterContext& context, db::Entity const& entity, db::BlockRec
         break;
     case db::ObjectType::OpaqueEntity:
         if (!out.kept_subclasses())
-            write_r12_subclasses(out, static_cast<db::OpaqueEntity const&>(entity).type_name());
+            write_r12_subclasses(context, out, static_cast<db::OpaqueEntity const&>(entity));
         break;
     default:
         VERIFY_NOT_REACHED();

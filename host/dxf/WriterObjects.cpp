@@ -28,8 +28,9 @@ void write_dictionary(WriterContext& context, ObjectWriter& out, db::Dictionary 
     }
 }
 
-void write_typed_value(TagWriter& tags, db::TypedValue const& value)
+void write_typed_value(WriterContext& context, db::TypedValue const& value)
 {
+    TagWriter& tags = context.tags;
     int const code = value.code();
     switch (value.kind()) {
     case db::ValueKind::String:
@@ -48,18 +49,21 @@ void write_typed_value(TagWriter& tags, db::TypedValue const& value)
     case db::ValueKind::Bool:
         tags.integer(code, value.as_integer());
         break;
-    case db::ValueKind::Handle:
-        tags.handle(code, value.as_handle().value);
+    case db::ValueKind::Handle: {
+        // An object erased since the file was read is not written: the pointer to it becomes null.
+        db::Object const* const target = context.database.find_including_erased(value.as_handle());
+        tags.handle(code, target && target->is_erased() ? 0 : value.as_handle().value);
         break;
+    }
     }
 }
 
-void write_xrecord(ObjectWriter& out, db::Xrecord const& xrecord)
+void write_xrecord(WriterContext& context, ObjectWriter& out, db::Xrecord const& xrecord)
 {
     out.subclass("AcDbXrecord");
     out.tags().integer(280, xrecord.cloning);
     for (auto const& value : xrecord.values)
-        write_typed_value(out.tags(), value);
+        write_typed_value(context, value);
 }
 
 void write_group(ObjectWriter& out, db::Group const& group)
@@ -99,7 +103,7 @@ void write_object(WriterContext& context, db::Object const& object)
         write_dictionary(context, out, static_cast<db::Dictionary const&>(object));
         break;
     case db::ObjectType::Xrecord:
-        write_xrecord(out, static_cast<db::Xrecord const&>(object));
+        write_xrecord(context, out, static_cast<db::Xrecord const&>(object));
         break;
     case db::ObjectType::Group:
         write_group(out, static_cast<db::Group const&>(object));

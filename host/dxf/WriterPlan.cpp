@@ -2,6 +2,8 @@
 #include "host/dxf/WriterPlan.h"
 
 #include "host/base/AsciiCase.h"
+#include "host/db/Xrecord.h"
+#include "host/dxf/GroupCode.h"
 #include "host/dxf/StandardNames.h"
 
 #include <algorithm>
@@ -28,14 +30,6 @@ constexpr RequiredRecord required_records[] = {
     { db::TableKind::DimStyle, db::standard_dimension_style_name },
 };
 
-bool is_non_graphical(db::ObjectType type)
-{
-    return type == db::ObjectType::Dictionary || type == db::ObjectType::Xrecord || type == db::ObjectType::Group
-        || type == db::ObjectType::OpaqueObject;
-}
-
-// DXF groups by which an object owns another: soft owner 350, hard owner 360.
-bool is_owner_pointer(int code) { return code == 350 || code == 360; }
 
 }
 
@@ -80,11 +74,14 @@ void WriterPlan::require_record(db::TableKind kind, std::string_view name)
         missing.push_back({ std::string(name), fresh_handle() });
 }
 
+// Every live object is written; the walk from the owners only puts each after the one that owns it.
 void WriterPlan::collect_objects()
 {
     walk(m_database.named_objects());
     for (int index = 0; index < db::table_kind_count; ++index) {
-        for (db::SymbolRecord const* record : m_database.table(static_cast<db::TableKind>(index))->all_records()) {
+        db::SymbolTable const& table = *m_database.table(static_cast<db::TableKind>(index));
+        walk_children(table);
+        for (db::SymbolRecord const* record : table.all_records()) {
             collect_application_ids(*record);
             walk_children(*record);
         }
@@ -100,6 +97,28 @@ void WriterPlan::collect_objects()
             }
         }
     }
+    for (db::Object const* object : m_database.non_graphical_objects())
+        if (!object->is_erased() && !has_erased_owner(*object))
+            walk(*object);
+}
+
+// An object whose owner, or an owner of that, was erased went with it (the extension dictionary of
+// an erased entity). An owner the drawing never held is a fault of the file: the object stays.
+bool WriterPlan::has_erased_owner(db::Object const& object) const
+{
+    db::Object const* current = &object;
+    // Bounded, since a damaged file may make owners a cycle.
+    for (std::size_t step = 0; step <= m_database.non_graphical_objects().size(); ++step) {
+        db::Object const* const owner = current->owner() ? m_database.find_including_erased(current->owner()) : nullptr;
+        if (!owner)
+            return false;
+        if (owner->is_erased())
+            return true;
+        if (!db::is_non_graphical_type(owner->type()))
+            return false;
+        current = owner;
+    }
+    return false;
 }
 
 void WriterPlan::walk(db::Object const& object)
@@ -111,7 +130,7 @@ void WriterPlan::walk(db::Object const& object)
     if (object.type() == db::ObjectType::Dictionary) {
         for (auto const& entry : static_cast<db::Dictionary const&>(object).entries()) {
             db::Object const* const child = m_database.find(entry.value);
-            if (child && child->owner() == object.handle() && is_non_graphical(child->type()))
+            if (child && child->owner() == object.handle() && db::is_non_graphical_type(child->type()))
                 walk(*child);
         }
     }
@@ -120,6 +139,16 @@ void WriterPlan::walk(db::Object const& object)
 
 void WriterPlan::walk_children(db::Object const& owner)
 {
+    auto const walk_owned = [&](db::Handle handle) {
+        db::Object const* const child = m_database.find(handle);
+        if (child && child->owner() == owner.handle() && db::is_non_graphical_type(child->type()))
+            walk(*child);
+    };
+    if (owner.type() == db::ObjectType::Xrecord) {
+        for (db::TypedValue const& value : static_cast<db::Xrecord const&>(owner).values)
+            if (value.kind() == db::ValueKind::Handle && is_owner_pointer(value.code()))
+                walk_owned(value.as_handle());
+    }
     db::Extras const* const extras = owner.extras();
     if (!extras)
         return;
@@ -128,10 +157,8 @@ void WriterPlan::walk_children(db::Object const& owner)
     for (auto const& tag : extras->unmodelled) {
         if (!is_owner_pointer(tag.code))
             continue;
-        auto const handle = db::Handle::from_hex(tag.value);
-        db::Object const* const child = handle ? m_database.find(*handle) : nullptr;
-        if (child && child->owner() == owner.handle() && is_non_graphical(child->type()))
-            walk(*child);
+        if (auto const handle = db::Handle::from_hex(tag.value))
+            walk_owned(*handle);
     }
 }
 

@@ -56,7 +56,8 @@ public:
     db::Handle normal_plot_style() const { return m_normal_plot_style; }
     db::Handle standard_text_style() const { return m_standard_text_style; }
 
-    // Non-graphical objects in writing order, root dictionary first, each once.
+    // Every live non-graphical object in writing order, each once: the root dictionary first, each
+    // object after the one that owns it, those no owner reaches last.
     std::span<db::Object const* const> objects() const { return m_objects; }
     std::span<StandardObject const> standard_objects() const { return m_standard_objects; }
     // Entries the writer adds to a dictionary of the database, for the standard objects it adds.
@@ -72,7 +73,9 @@ private:
     void require_record(db::TableKind kind, std::string_view name);
     void collect_objects();
     void walk(db::Object const& object);
-    // Extension dictionaries and objects owned through unmodelled owner pointers (DXF 350, 360).
+    bool has_erased_owner(db::Object const& object) const;
+    // Extension dictionaries and objects owned through owner pointers (DXF 350, 360, 361) in
+    // unmodelled tags or xrecord data.
     void walk_children(db::Object const& owner);
     void collect_application_ids(db::Object const& object);
     void collect_group_members();

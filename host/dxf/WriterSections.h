@@ -21,6 +21,8 @@ void write_objects_section(WriterContext& context);
 
 // One entity with its common properties; block is where it lives.
 void write_entity(WriterContext& context, db::Entity const& entity, db::BlockRecord const& block);
+// AcDbViewport of an R12 VIEWPORT, its view moved out of the extended data.
+void write_r12_viewport(WriterContext& context, ObjectWriter& out, db::Extras const* extras);
 // Starts AcDbEntity, flagged (DXF 67) when block is a paper-space layout: for entities and block markers alike.
 void start_entity_subclass(ObjectWriter& out, db::BlockRecord const& block);
 

@@ -43,9 +43,12 @@ void write_linetype(ObjectWriter& out, db::LinetypeRecord const& linetype)
     tags.integer(72, 'A');
     tags.integer(73, static_cast<std::int64_t>(linetype.dashes().size()));
     tags.real(40, linetype.pattern_length());
-    for (double const dash : linetype.dashes()) {
-        tags.real(49, dash);
-        tags.integer(74, 0);
+    for (db::LinetypeDash const& dash : linetype.dashes()) {
+        tags.real(49, dash.length);
+        if (dash.element.empty())
+            tags.integer(74, 0);
+        else
+            write_tags(tags, dash.element);
     }
 }
 

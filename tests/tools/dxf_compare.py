@@ -5,12 +5,15 @@ Usage: dxf_compare.py BEFORE.dxf AFTER.dxf
 Exit status 0 when both hold the same drawing; otherwise 1, with one difference a line.
 
 Compared: the entities of every block and layout (type and handle, in order), the layer table
-(colour, on, frozen, locked, linetype), block names, group members, texts (decoded), extended
-data, and the dictionaries below the named-object dictionary and the extension dictionaries
-with their xrecords' data. Files of any release and code page compare by content. Blocks ezdxf
+(colour, on, frozen, locked, linetype), linetype patterns element by element, block names, group
+members, texts (decoded), dimensions' block, type and definition points, extended data, and the
+dictionaries below the named-object dictionary and the extension dictionaries with their
+xrecords' data; and the OBJECTS section of the second file holds at least as many records of
+each type as the first's. Files of any release and code page compare by content. Blocks ezdxf
 makes while loading (the arrow blocks of R13 and R14 files) are not the drawing's and are left
 out; handles are compared when the first file has them.
 """
+import collections
 import re
 import sys
 
@@ -19,6 +22,9 @@ import ezdxf
 from ezdxf_check import read_records
 
 TEXT_TYPES = ("TEXT", "MTEXT", "ATTRIB", "ATTDEF")
+DIMENSION_POINTS = ("defpoint", "defpoint2", "defpoint3", "defpoint4", "defpoint5")
+# Dash lengths and the groups of complex elements; "74 0" only marks a plain dash, which R12 leaves out.
+PATTERN_CODES = (49, 74, 75, 340, 46, 50, 44, 45, 9)
 UNICODE_ESCAPE = re.compile(r"\\U\+([0-9A-Fa-f]{4})")
 
 
@@ -69,6 +75,9 @@ def entity_summary(entity):
         summary["text"] = entity_text(entity)
     if entity.xdata:
         summary["xdata"] = {decoded(appid): tags_of(tags) for appid, tags in entity.xdata.data.items()}
+    if entity.dxftype() == "DIMENSION":
+        summary["dimension"] = (entity.dxf.get("geometry"), entity.dxf.get("dimtype"),
+                                [tuple(entity.dxf.get(point)) for point in DIMENSION_POINTS if entity.dxf.hasattr(point)])
     xdict = extension_dictionary(entity)
     if xdict is not None:
         summary["extension dictionary"] = xdict
@@ -76,22 +85,31 @@ def entity_summary(entity):
 
 
 def written_handles(path):
-    """Handles the file writes; None for a binary file, which is taken to hold them all."""
+    """Handles the file writes once; None for a binary file, which is taken to hold them all. A
+    handle written twice is a fault of the file, which a loader repairs by giving the later object
+    a new handle."""
     with open(path, "rb") as file:
         if file.read(18) == b"AutoCAD Binary DXF":
             return None
     _, records = read_records(path)
-    return {record.handle for record in records if record.handle}
+    counts = collections.Counter(record.handle for record in records if record.handle)
+    return {handle for handle, count in counts.items() if count == 1}
 
 
-def summary(path, written, with_handles):
+def summary(path, written, compared_handles):
+    """compared_handles: the handles entities are compared by (None: all of them; empty: none)."""
     doc = ezdxf.readfile(path)
     result = {}
+
+    def handle_of(entity):
+        handle = entity.dxf.handle
+        return handle if compared_handles is None or handle.upper() in compared_handles else None
+
     for block in doc.blocks:
         if written and block.block.dxf.handle.upper() not in written:
             continue
         name = decoded(block.name)
-        result[f"block {name!r}"] = [(e.dxf.handle if with_handles else None, entity_summary(e)) for e in block]
+        result[f"block {name!r}"] = [(handle_of(e), entity_summary(e)) for e in block]
     for layer in doc.layers:
         result[f"layer {decoded(layer.dxf.name)!r}"] = {
             "colour": layer.color,
@@ -100,9 +118,14 @@ def summary(path, written, with_handles):
             "locked": layer.is_locked(),
             "linetype": layer.dxf.get("linetype", "Continuous").lower(),
         }
+    for linetype in doc.linetypes:
+        tags = getattr(linetype, "pattern_tags", None)
+        pattern = [(tag.code, tag.value) for tag in (tags.tags if tags is not None else [])
+                   if tag.code in PATTERN_CODES and (tag.code, tag.value) != (74, 0)]
+        result[f"linetype {decoded(linetype.dxf.name).upper()!r}"] = pattern
     for name, group in doc.groups:
         result[f"group {decoded(name)!r}"] = {
-            "members": [e.dxf.handle if with_handles else e.dxftype() for e in group],
+            "members": [handle_of(e) or e.dxftype() for e in group],
             "description": decoded(group.dxf.get("description", "")),
         }
     result["named objects"] = object_tree(doc.rootdict, set())
@@ -143,14 +166,26 @@ def item_differences(key, before, after):
     return [f"{key}: {describe(before)} became {describe(after)}"]
 
 
+def object_counts(path):
+    _, records = read_records(path)
+    return collections.Counter(record.kind for record in records if record.section == "OBJECTS")
+
+
+def lost_objects(before, after):
+    counts_before, counts_after = object_counts(before), object_counts(after)
+    return [f"OBJECTS: {kind} {count} before, {counts_after[kind]} after"
+            for kind, count in sorted(counts_before.items()) if counts_after[kind] < count]
+
+
 def main(arguments):
     if len(arguments) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     before, after = arguments
     written_before = written_handles(before)
-    with_handles = written_before != set()
-    found = differences(summary(before, written_before, with_handles), summary(after, written_handles(after), with_handles))
+    found = differences(summary(before, written_before, written_before), summary(after, written_handles(after), written_before))
+    if written_before is not None:
+        found += lost_objects(before, after)
     for line in found:
         print(line)
     return 1 if found else 0

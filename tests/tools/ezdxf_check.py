@@ -35,7 +35,7 @@ class Record:
         self.handle_code = None
         self.owner = None
         self.reactors = []
-        self.pointers = []  # (code, handle) of 340/350/360 outside application groups
+        self.pointers = []  # (code, handle) of 340/350/360/361 outside application groups
         self.appids = []
 
     def name(self):
@@ -102,7 +102,7 @@ def read_records(path):
                 record.reactors.append(value.upper())
             elif application_group is None and record.owner is None:
                 record.owner = value.upper()
-        elif code in (340, 350, 360) and application_group is None:
+        elif code in (340, 350, 360, 361) and application_group is None:
             record.pointers.append((code, value.upper()))
         elif code == 1001:
             record.appids.append(value)

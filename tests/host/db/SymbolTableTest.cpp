@@ -53,6 +53,32 @@ TEST(SymbolTable, ViewportsMayShareTheActiveName)
     EXPECT_NE(database->viewports().find("*Active"), second.value());
 }
 
+TEST(SymbolTable, ShapeFileStylesNeedNoNameAndStayOutOfTheIndex)
+{
+    auto database = Database::create_new();
+    TextStyleTable& styles = database->text_styles();
+    auto shape_file = [](std::string file) {
+        auto style = std::make_unique<TextStyleRecord>("");
+        style->set_flags(text_style_flag_shape_file);
+        style->font_file = std::move(file);
+        return style;
+    };
+    auto const first = database->add_record(styles, shape_file("ltypeshp.shx"));
+    auto const second = database->add_record(styles, shape_file("gdt.shx"));
+    ASSERT_FALSE(first.is_error()) << first.error().message();
+    ASSERT_FALSE(second.is_error()) << second.error().message();
+    EXPECT_NE(first.value()->handle(), second.value()->handle());
+    EXPECT_EQ(styles.find(""), nullptr);
+    std::size_t unnamed = 0;
+    for (TextStyleRecord const* style : styles.records())
+        unnamed += style->name().empty() ? 1 : 0;
+    EXPECT_EQ(unnamed, 2u);
+    // A text style proper still needs its name.
+    auto const plain = database->add_record(styles, std::make_unique<TextStyleRecord>(""));
+    ASSERT_TRUE(plain.is_error());
+    EXPECT_EQ(plain.error().message(), "a STYLE record needs a name");
+}
+
 TEST(SymbolTable, RenamingKeepsTheIndexRight)
 {
     auto database = testing::DrawingBuilder {}.layer("A").layer("B").build();

@@ -294,7 +294,7 @@ TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
         { replaced("0\nENDSEC\n0\nEOF", "0\nEOF"), "plan.dxf, line 53: the ENTITIES section ends without 0 ENDSEC" },
         { good.substr(0, good.size() - 6), "plan.dxf, line 53: the file ends without 0 EOF" },
         { good.substr(0, good.find("0\nENDSEC\n0\nEOF")), "plan.dxf, line 51: the file ends inside the ENTITIES section, which has no 0 ENDSEC" },
-        { replaced("0\nLINE\n5\n1F0\n", "0\nLINE\n5\n1F0\n8\nA\n0\nLINE\n5\n1F0\n"), "plan.dxf, line 45: handle 1F0 is used by two objects" },
+        { replaced("0\nEOF", "0\nSECTION\n2\nTHUMBNAILIMAGE\n90\n4\n310\n89504E47\n0\nEOF"), "plan.dxf, line 63: the THUMBNAILIMAGE section ends without 0 ENDSEC" },
         { replaced("5\n1F0\n", "5\nXYZ\n"), "plan.dxf, line 41: the value of group code 5 is not a handle: \"XYZ\"" },
         { good + "", "" },
         { replaced("0\nSECTION\n2\nENTITIES", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nENTITIES"),
