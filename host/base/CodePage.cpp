@@ -24,6 +24,8 @@ struct CodePageName {
 
 constexpr std::string_view utf8_name = "UTF-8";
 
+// Every name the releases write in $DWGCODEPAGE. Pages that grew into a larger Windows page are
+// read with the larger one, which decodes everything the smaller held.
 constexpr std::array code_page_names {
     CodePageName { "ANSI_936", "GBK", "GB18030" },
     CodePageName { "ANSI_932", "CP932", nullptr },
@@ -40,7 +42,41 @@ constexpr std::array code_page_names {
     CodePageName { "ANSI_1256", "CP1256", nullptr },
     CodePageName { "ANSI_1257", "CP1257", nullptr },
     CodePageName { "ANSI_1258", "CP1258", nullptr },
+    // Files marked plain ASCII carry Windows Latin bytes when they carry any above 0x7F.
+    CodePageName { "ascii", "CP1252", nullptr },
+    CodePageName { "iso8859-1", "ISO-8859-1", nullptr },
+    CodePageName { "iso8859-2", "ISO-8859-2", nullptr },
+    CodePageName { "iso8859-3", "ISO-8859-3", nullptr },
+    CodePageName { "iso8859-4", "ISO-8859-4", nullptr },
+    CodePageName { "iso8859-5", "ISO-8859-5", nullptr },
+    CodePageName { "iso8859-6", "ISO-8859-6", nullptr },
+    CodePageName { "iso8859-7", "ISO-8859-7", nullptr },
+    CodePageName { "iso8859-8", "ISO-8859-8", nullptr },
+    CodePageName { "iso8859-9", "ISO-8859-9", nullptr },
+    CodePageName { "iso8859-10", "ISO-8859-10", nullptr },
+    CodePageName { "dos437", "CP437", nullptr },
+    CodePageName { "dos850", "CP850", nullptr },
+    CodePageName { "dos852", "CP852", nullptr },
+    CodePageName { "dos855", "CP855", nullptr },
+    CodePageName { "dos857", "CP857", nullptr },
+    CodePageName { "dos860", "CP860", nullptr },
+    CodePageName { "dos861", "CP861", nullptr },
+    CodePageName { "dos863", "CP863", nullptr },
+    CodePageName { "dos864", "CP864", nullptr },
+    CodePageName { "dos865", "CP865", nullptr },
+    CodePageName { "dos866", "CP866", nullptr },
+    CodePageName { "dos869", "CP869", nullptr },
+    CodePageName { "dos932", "CP932", nullptr },
+    CodePageName { "dos936", "GBK", "GB18030" },
+    CodePageName { "dos949", "CP949", nullptr },
+    CodePageName { "dos950", "CP950", nullptr },
+    CodePageName { "mac-roman", "MACINTOSH", nullptr },
+    CodePageName { "big5", "CP950", nullptr },
+    CodePageName { "gb2312", "GBK", "GB18030" },
+    CodePageName { "ksc5601", "CP949", nullptr },
+    CodePageName { "johab", "JOHAB", nullptr },
 };
+
 
 // One iconv conversion descriptor, closed with its owner.
 class Iconv {
@@ -72,9 +108,13 @@ public:
     int convert(std::string_view& input, std::string& out)
     {
         iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr);
+        // The room made for the output starts small and doubles while iconv asks for more: a
+        // conversion that stops at every other character, as text the code page lacks does, must
+        // not make room for all the rest each time, which made long texts quadratic.
+        std::size_t room = first_room;
         while (!input.empty()) {
             std::size_t const old_size = out.size();
-            out.resize(old_size + input.size() * 4 + 16);
+            out.resize(old_size + std::min(room, input.size() * 4 + 16));
             char* in = const_cast<char*>(input.data());
             std::size_t in_left = input.size();
             char* to = out.data() + old_size;
@@ -87,6 +127,7 @@ public:
                 return 0;
             if (error != E2BIG)
                 return error;
+            room *= 2;
         }
         return 0;
     }
@@ -101,6 +142,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t first_room = 64;
+
     explicit Iconv(iconv_t descriptor)
         : m_descriptor(descriptor)
     {
