@@ -61,11 +61,6 @@ std::string_view without_carriage_return(std::string_view line)
     return line;
 }
 
-std::size_t max_value_length_for(int code)
-{
-    return code == 1 || code == 3 || code == 1000 ? AsciiTagReader::max_long_text_length : AsciiTagReader::max_value_length;
-}
-
 // A group code as writers lay it out (right-aligned digits); -1 for any other form, which the
 // general number parser reads. The largest group code has four digits.
 inline int plain_group_code(std::string_view text)
@@ -104,6 +99,15 @@ AsciiTagReader::AsciiTagReader(std::string_view bytes, std::string_view file)
 {
     if (m_bytes.starts_with(utf8_byte_order_mark))
         m_position = utf8_byte_order_mark.size();
+    // The input is read only up to the line of a NUL byte, which then ends it with an error: one
+    // scan here instead of a check of every line.
+    if (auto const* nul = static_cast<char const*>(std::memchr(m_bytes.data(), '\0', m_bytes.size()))) {
+        std::string_view const before = m_bytes.substr(0, static_cast<std::size_t>(nul - m_bytes.data()));
+        m_nul_line = 1 + static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n'));
+        std::size_t const line_start = before.rfind('\n');
+        m_bytes = m_bytes.substr(0, line_start == std::string_view::npos ? 0 : line_start + 1);
+        m_position = std::min(m_position, m_bytes.size());
+    }
     if (!m_bytes.empty())
         m_block_line_ends = line_ends_of_block(m_bytes, 0);
 }
@@ -222,9 +226,9 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
         if (code < min_group_code || code > max_group_code)
             return error(code_line, "group code " + std::to_string(code) + " is outside 0 to " + std::to_string(max_group_code));
         if (m_position == m_bytes.size())
-            return error(code_line, "the file ends after group code " + std::to_string(code) + ", without its value");
+            return m_nul_line != 0 ? nul_byte() : error(code_line, "the file ends after group code " + std::to_string(code) + ", without its value");
         int const group_code = static_cast<int>(code);
-        std::size_t const max_length = max_value_length_for(group_code);
+        std::size_t const max_length = max_line_bytes_for(group_code);
         std::string_view const value = take_line(max_length);
         if (!value.data())
             return too_long("the value", max_length);
@@ -235,7 +239,14 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
         tag.position = code_line;
         return true;
     }
+    if (m_nul_line != 0)
+        return nul_byte();
     return false;
+}
+
+base::Error AsciiTagReader::nul_byte() const
+{
+    return error(m_nul_line, "the line holds a NUL byte, which no text of an ASCII drawing holds");
 }
 
 base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)
