@@ -108,26 +108,32 @@ public:
     int convert(std::string_view& input, std::string& out)
     {
         iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr);
-        // The room made for the output starts small and doubles while iconv asks for more: a
-        // conversion that stops at every other character, as text the code page lacks does, must
-        // not make room for all the rest each time, which made long texts quadratic.
-        std::size_t room = first_room;
+        // glibc converts through an inner form, a large piece of the input at a time, and drops what
+        // lies past a character the code page lacks: handed the whole rest each time, text that
+        // lacks every other character cost the rest's length per character. Pieces start small
+        // and double while they convert whole, so that the work stays linear in the text.
+        std::size_t piece = first_piece;
         while (!input.empty()) {
+            std::size_t const taken = std::min(piece, input.size());
+            bool const rest_taken = taken == input.size();
             std::size_t const old_size = out.size();
-            out.resize(old_size + std::min(room, input.size() * 4 + 16));
+            // A byte of input becomes at most three bytes of UTF-8, or of any code page.
+            out.resize(old_size + taken * 4 + 16);
             char* in = const_cast<char*>(input.data());
-            std::size_t in_left = input.size();
+            std::size_t in_left = taken;
             char* to = out.data() + old_size;
             std::size_t to_left = out.size() - old_size;
             std::size_t const result = iconv(m_descriptor, &in, &in_left, &to, &to_left);
             int const error = errno;
             out.resize(static_cast<std::size_t>(to - out.data()));
-            input = std::string_view(in, in_left);
-            if (result != static_cast<std::size_t>(-1))
-                return 0;
-            if (error != E2BIG)
-                return error;
-            room *= 2;
+            input.remove_prefix(taken - in_left);
+            // A character cut by the end of a piece is taken whole with the next one.
+            bool const cut_by_piece = error == EINVAL && !rest_taken;
+            if (result != static_cast<std::size_t>(-1) || cut_by_piece || error == E2BIG) {
+                piece *= 2;
+                continue;
+            }
+            return error;
         }
         return 0;
     }
@@ -142,7 +148,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t first_room = 64;
+    static constexpr std::size_t first_piece = 16;
 
     explicit Iconv(iconv_t descriptor)
         : m_descriptor(descriptor)
