@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -466,6 +467,24 @@ TEST(Loader, ReadsBackWhatTheWriterSavesOfEveryFixture)
         if (std::string_view(name).starts_with("gbk")) {
             EXPECT_NE(saved.value().find("raw\xFF!"), std::string::npos);
         }
+    }
+}
+
+TEST(Loader, EveryFixtureSavesInAFormThatLoadsAndSavesAgain)
+{
+    for (auto const& entry : std::filesystem::directory_iterator(fixture(""))) {
+        if (entry.path().extension() != ".dxf")
+            continue;
+        std::string const name = entry.path().filename().string();
+        LoadResult const first = load_fixture(name);
+        ASSERT_TRUE(first.database) << name;
+        auto saved = write_drawing_to_string(*first.database, first.classes);
+        ASSERT_FALSE(saved.is_error()) << name << ": " << saved.error().message();
+        auto second = load_text(saved.value(), "saved " + name);
+        ASSERT_FALSE(second.is_error()) << name << ": " << second.error().message();
+        auto saved_again = write_drawing_to_string(*second.value().database, second.value().classes);
+        ASSERT_FALSE(saved_again.is_error()) << name << ": " << saved_again.error().message();
+        EXPECT_FALSE(load_text(saved_again.value(), "saved again " + name).is_error()) << name;
     }
 }
 
