@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
-#include <new>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +53,18 @@ std::string gibibytes(std::size_t bytes)
     return text;
 }
 
+// Anonymous memory on huge pages where the system grants them: a drawing of a hundred megabytes
+// is read into memory fresh pages of which, a few kilobytes each, cost as much to fault in as the
+// reading itself.
+FileContents::Memory allocate(std::size_t size)
+{
+    void* const data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED)
+        return FileContents::Memory(nullptr, { 0 });
+    ::madvise(data, size, MADV_HUGEPAGE);
+    return FileContents::Memory(static_cast<char*>(data), { size });
+}
+
 base::Error changed(std::string const& path) { return base::Error::from_string(path + ": the file changed while it was read"); }
 
 }
@@ -72,7 +84,7 @@ base::ErrorOr<FileContents> FileContents::read(std::string const& path, ReadObse
     // the machine's memory cannot be loaded, and trying would only push everything else out.
     if (size > memory_size())
         return base::Error::from_string(path + ": the file is " + gibibytes(size) + ", more than the " + gibibytes(memory_size()) + " of memory of this computer");
-    std::unique_ptr<char[]> data(new (std::nothrow) char[std::max<std::size_t>(size, 1)]);
+    FileContents::Memory data = allocate(std::max<std::size_t>(size, 1));
     if (!data)
         return base::Error::from_string(path + ": there is not enough memory to read the file of " + std::to_string(size) + " bytes");
     std::size_t done = 0;
@@ -98,5 +110,7 @@ base::ErrorOr<FileContents> FileContents::read(std::string const& path, ReadObse
         return changed(path);
     return FileContents(std::move(data), size);
 }
+
+void FileContents::Unmap::operator()(char* data) const { ::munmap(data, size); }
 
 }

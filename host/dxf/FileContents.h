@@ -23,14 +23,21 @@ public:
 
     std::string_view bytes() const { return { m_data.get(), m_size }; }
 
+    // The memory of the bytes, unmapped with its owner.
+    struct Unmap {
+        std::size_t size;
+        void operator()(char* data) const;
+    };
+    using Memory = std::unique_ptr<char, Unmap>;
+
 private:
-    FileContents(std::unique_ptr<char[]> data, std::size_t size)
+    FileContents(Memory data, std::size_t size)
         : m_data(std::move(data))
         , m_size(size)
     {
     }
 
-    std::unique_ptr<char[]> m_data;
+    Memory m_data;
     std::size_t m_size;
 };
 
