@@ -26,20 +26,22 @@ constexpr std::size_t no_line_end = std::string_view::npos;
 
 constexpr std::size_t block_size = 64;
 
-// Bit i is set when block[i] ends a line.
+// Bit i is set when block[i] ends a line, or is a NUL byte: a NUL, which no text of an ASCII
+// drawing holds, ends its line so that taking the line finds it, at no cost to the other lines.
 std::uint64_t line_ends_of_full_block(char const* block)
 {
     std::uint64_t line_ends = 0;
 #if defined(__SSE2__)
     __m128i const newline = _mm_set1_epi8('\n');
+    __m128i const nul = _mm_setzero_si128();
     for (std::size_t i = 0; i < block_size; i += 16) {
         __m128i const bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(block + i));
-        auto const found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
-        line_ends |= std::uint64_t { found } << i;
+        __m128i const ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, newline), _mm_cmpeq_epi8(bytes, nul));
+        line_ends |= std::uint64_t { static_cast<std::uint32_t>(_mm_movemask_epi8(ends)) } << i;
     }
 #else
     for (std::size_t i = 0; i < block_size; ++i)
-        line_ends |= std::uint64_t { block[i] == '\n' } << i;
+        line_ends |= std::uint64_t { block[i] == '\n' || block[i] == '\0' } << i;
 #endif
     return line_ends;
 }
@@ -47,11 +49,13 @@ std::uint64_t line_ends_of_full_block(char const* block)
 // The line ends of the block at start; the last block of the input may be short.
 std::uint64_t line_ends_of_block(std::string_view bytes, std::size_t start)
 {
-    if (bytes.size() - start >= block_size)
+    std::size_t const size = bytes.size() - start;
+    if (size >= block_size)
         return line_ends_of_full_block(bytes.data() + start);
     char padded[block_size] {};
-    std::memcpy(padded, bytes.data() + start, bytes.size() - start);
-    return line_ends_of_full_block(padded);
+    std::memcpy(padded, bytes.data() + start, size);
+    // The padding is no NUL of the input.
+    return line_ends_of_full_block(padded) & ((std::uint64_t { 1 } << size) - 1);
 }
 
 std::string_view without_carriage_return(std::string_view line)
@@ -99,15 +103,6 @@ AsciiTagReader::AsciiTagReader(std::string_view bytes, std::string_view file)
 {
     if (m_bytes.starts_with(utf8_byte_order_mark))
         m_position = utf8_byte_order_mark.size();
-    // The input is read only up to the line of a NUL byte, which then ends it with an error: one
-    // scan here instead of a check of every line.
-    if (auto const* nul = static_cast<char const*>(std::memchr(m_bytes.data(), '\0', m_bytes.size()))) {
-        std::string_view const before = m_bytes.substr(0, static_cast<std::size_t>(nul - m_bytes.data()));
-        m_nul_line = 1 + static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n'));
-        std::size_t const line_start = before.rfind('\n');
-        m_bytes = m_bytes.substr(0, line_start == std::string_view::npos ? 0 : line_start + 1);
-        m_position = std::min(m_position, m_bytes.size());
-    }
     if (!m_bytes.empty())
         m_block_line_ends = line_ends_of_block(m_bytes, 0);
 }
@@ -158,6 +153,10 @@ inline std::string_view AsciiTagReader::take_line(std::size_t max_length)
     std::size_t const line_end = take_line_end(max_length);
     if (line_end == no_line_end)
         return {};
+    if (line_end < m_bytes.size() && m_bytes[line_end] == '\0') {
+        m_nul_line = m_line;
+        return {};
+    }
     std::string_view const text = without_carriage_return(m_bytes.substr(m_position, line_end - m_position));
     if (text.size() > max_length)
         return {};
@@ -191,6 +190,8 @@ inline bool AsciiTagReader::take_tag_in_block(Tag& tag)
     int const code = plain_group_code(without_carriage_return({ block + start, code_line_end - start }));
     if (code < min_group_code || code > max_group_code || code == comment_group_code)
         return false;
+    if (block[code_line_end] != '\n' || block[value_line_end] != '\n')
+        return false;
     // Both lines are shorter than a block, and so within every length limit.
     static_assert(block_size <= max_group_code_length && block_size <= max_value_length);
     tag.code = code;
@@ -214,7 +215,7 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
     while (m_position < m_bytes.size()) {
         std::string_view const code_text = take_line(max_group_code_length);
         if (!code_text.data())
-            return too_long("the group code", max_group_code_length);
+            return m_nul_line != 0 ? nul_byte() : too_long("the group code", max_group_code_length);
         std::int64_t code = plain_group_code(code_text);
         if (code < 0) {
             auto const parsed = base::parse_integer(code_text);
@@ -226,12 +227,12 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
         if (code < min_group_code || code > max_group_code)
             return error(code_line, "group code " + std::to_string(code) + " is outside 0 to " + std::to_string(max_group_code));
         if (m_position == m_bytes.size())
-            return m_nul_line != 0 ? nul_byte() : error(code_line, "the file ends after group code " + std::to_string(code) + ", without its value");
+            return error(code_line, "the file ends after group code " + std::to_string(code) + ", without its value");
         int const group_code = static_cast<int>(code);
         std::size_t const max_length = max_line_bytes_for(group_code);
         std::string_view const value = take_line(max_length);
         if (!value.data())
-            return too_long("the value", max_length);
+            return m_nul_line != 0 ? nul_byte() : too_long("the value", max_length);
         if (group_code == comment_group_code)
             continue;
         tag.code = group_code;
@@ -239,8 +240,6 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
         tag.position = code_line;
         return true;
     }
-    if (m_nul_line != 0)
-        return nul_byte();
     return false;
 }
 

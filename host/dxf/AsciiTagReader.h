@@ -35,7 +35,8 @@ private:
     bool take_tag_in_block(Tag& tag);
     // Every other tag, comments and malformed input included.
     [[gnu::noinline]] base::ErrorOr<bool> read_tag_across_blocks(Tag& tag);
-    // The next line without its line end; a null view when it is longer than max_length.
+    // The next line without its line end; a null view when it is longer than max_length or holds
+    // a NUL byte (m_nul_line then says where).
     // Only called with input left, so a taken line always points into it.
     std::string_view take_line(std::size_t max_length);
     // The offset of the next line end, which it takes: the caller must then take its line. The end
@@ -59,7 +60,7 @@ private:
     std::uint64_t m_block_line_ends { 0 };
     std::string_view m_file;
     std::uint64_t m_line { 0 };
-    // The line of the first NUL byte, where m_bytes has been cut; 0 when the input has none.
+    // The line where a NUL byte was met, which ends the reading; 0 before.
     std::uint64_t m_nul_line { 0 };
 };
 

@@ -141,6 +141,7 @@ TEST(TagReader, ReportsMalformedAsciiWithFileAndLine)
         { std::string("0\nSECTION\n\0\nx\n", 14), "plan.dxf, line 3: the line holds a NUL byte, which no text of an ASCII drawing holds" },
         { std::string("\0", 1), "plan.dxf, line 1: the line holds a NUL byte, which no text of an ASCII drawing holds" },
         { std::string("0\nEOF\n\0", 7), "plan.dxf, line 3: the line holds a NUL byte, which no text of an ASCII drawing holds" },
+        { std::string("0\nSECTION\n2\nHEADER\n9\n$X\0Y\n", 26) + std::string(200, '\n'), "plan.dxf, line 6: the line holds a NUL byte, which no text of an ASCII drawing holds" },
     };
     for (auto const& c : cases) {
         auto tags = read_all(c.bytes);
