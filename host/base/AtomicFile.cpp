@@ -60,7 +60,8 @@ ErrorOr<std::string> final_target(std::string path)
         if (length < 0)
             return Error::from_errno("cannot read the link " + path, errno);
         link.resize(static_cast<std::size_t>(length));
-        path = link.starts_with('/') ? link : folder_of(path) + "/" + link;
+        // A relative link names a file beside it.
+        path = link.starts_with('/') || path.find('/') == std::string::npos ? link : folder_of(path) + "/" + link;
     }
     return Error::from_errno("cannot save " + path, ELOOP);
 }
