@@ -78,6 +78,29 @@ TEST(FileContents, MemoryThatCannotBeHadIsAMessageNotAnAbort)
         testing::ExitedWithCode(0), "");
 }
 
+TEST(FileContents, ADrawingTooLargeForTheMemoryLeftFailsItsLoadWithAMessage)
+{
+    if (address_sanitizer())
+        GTEST_SKIP() << "the address sanitizer needs all of the address space it reserved";
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 200000; ++i)
+        text += "0\nLINE\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n1\n21\n1\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    // In a child whose address space leaves a few megabytes beyond what it holds already.
+    auto load_in_little_memory = [&] {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (std::size_t { 16 } << 20));
+        ::setrlimit(RLIMIT_AS, &limit);
+        auto loaded = load_text(text, "plan.dxf");
+        bool const refused = loaded.is_error() && loaded.error().message() == "plan.dxf: there is not enough memory to load the drawing";
+        std::_Exit(refused ? 0 : 1);
+    };
+    EXPECT_EXIT(load_in_little_memory(), testing::ExitedWithCode(0), "");
+}
+
 TEST(FileContents, AFileThatShrinksOrGrowsWhileItIsReadIsAnError)
 {
     TemporaryFolder folder;
