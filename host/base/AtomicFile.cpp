@@ -203,6 +203,7 @@ ErrorOr<void> AtomicFile::commit()
     if (::rename(m_temporary_path.c_str(), m_target_path.c_str()) != 0)
         return Error::from_errno("cannot replace " + m_target_path, errno);
     m_temporary_path.clear();
+    m_guard->mark_saved();
     return sync_folder(folder_of(m_target_path));
 }
 

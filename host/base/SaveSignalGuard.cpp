@@ -51,7 +51,7 @@ SaveSignalGuard::~SaveSignalGuard()
     if (mine != SIGINT && mine != SIGTERM)
         return;
     for (std::size_t i = 0; i < std::size(guarded); ++i) {
-        if (guarded[i] == mine && ends_the_program(m_previous[i])) {
+        if (guarded[i] == mine && ends_the_program(m_previous[i]) && !m_saved) {
             std::string const last_word = m_what + " is not saved: " + reason(mine) + "; the previous file is kept\n";
             [[maybe_unused]] auto const written = ::write(STDERR_FILENO, last_word.data(), last_word.size());
         }

@@ -23,6 +23,8 @@ public:
 
     // The signal caught since the guard was installed, if any.
     std::optional<int> caught() const;
+    // The save is complete: a signal raised again at the end no longer says it is not.
+    void mark_saved() { m_saved = true; }
     // "stopped by an interrupt (SIGINT)": why the save stopped, for its error.
     static std::string reason(int signal_number);
 
@@ -33,6 +35,7 @@ private:
     struct sigaction m_previous[std::size(guarded)] {};
     bool m_installed[std::size(guarded)] {};
     int m_outer_caught;
+    bool m_saved { false };
 };
 
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,15 @@ TEST_F(AtomicFileTest, AFileKeepsItsModeAndAReadOnlyOneIsRefused)
         fs::permissions(target, mode);
         ASSERT_FALSE(write_file_atomically(target, "new").is_error());
         EXPECT_EQ(fs::status(target).permissions(), mode);
+    }
+    // The owner and group, where the process may give them.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(target.c_str(), 1, 1), 0);
+        ASSERT_FALSE(write_file_atomically(target, "new").is_error());
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 1u);
+        EXPECT_EQ(status.st_gid, 1u);
     }
     fs::permissions(target, fs::perms(0444));
     auto refused = write_file_atomically(target, "newer");
