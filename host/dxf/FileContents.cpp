@@ -53,15 +53,14 @@ std::string gibibytes(std::size_t bytes)
     return text;
 }
 
-// Anonymous memory on huge pages where the system grants them: a drawing of a hundred megabytes
-// is read into memory fresh pages of which, a few kilobytes each, cost as much to fault in as the
-// reading itself.
+// Anonymous memory faulted in at once: a drawing of a hundred megabytes read into fresh memory a
+// page fault at a time costs as much as the reading itself. (Huge pages would save more on an idle
+// machine, but on a busy one the kernel compacts memory to find them and a load takes twice as long.)
 FileContents::Memory allocate(std::size_t size)
 {
-    void* const data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* const data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (data == MAP_FAILED)
         return FileContents::Memory(nullptr, { 0 });
-    ::madvise(data, size, MADV_HUGEPAGE);
     return FileContents::Memory(static_cast<char*>(data), { size });
 }
 
