@@ -105,7 +105,9 @@ base::ErrorOr<FileContents> FileContents::read(std::string const& path, ReadObse
         if (after_each_read)
             after_each_read(done);
     }
-    if (done != size)
+    // A file rewritten in place keeps its size but not its modification time.
+    struct stat after;
+    if (done != size || ::fstat(file.fd(), &after) != 0 || after.st_mtim.tv_sec != status.st_mtim.tv_sec || after.st_mtim.tv_nsec != status.st_mtim.tv_nsec)
         return changed(path);
     return FileContents(std::move(data), size);
 }

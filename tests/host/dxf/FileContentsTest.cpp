@@ -10,7 +10,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -113,9 +115,16 @@ TEST(FileContents, AFileThatShrinksOrGrowsWhileItIsReadIsAnError)
         { "truncated", [](std::string const& file) { ASSERT_EQ(::truncate(file.c_str(), 1000), 0); } },
         { "emptied", [](std::string const& file) { ASSERT_EQ(::truncate(file.c_str(), 0), 0); } },
         { "grown", [](std::string const& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "more"; } },
+        { "rewritten in place", [](std::string const& file) {
+             std::fstream rewrite(file, std::ios::binary | std::ios::in | std::ios::out);
+             rewrite.seekp(std::streamoff { 15 } << 20);
+             rewrite << "changed";
+         } },
     };
     for (auto const& c : cases) {
         make_file(path, std::size_t { 20 } << 20);
+        // An hour old, so that a change is a new modification time however coarse the clock.
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
         bool changed = false;
         auto read = FileContents::read(path, [&](std::size_t) {
             if (!std::exchange(changed, true))
