@@ -1,0 +1,41 @@
+// The table of open objects against a plain map: entries found, changed and removed in any order,
+// through growth and through removals in the middle of probe runs.
+#include "host/sdk/OpenObjectTable.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+TEST(OpenObjectTable, KeepsWhatAMapKeepsThroughAnyOrderOfAddsAndRemovals)
+{
+    sdk::OpenObjectTable table;
+    std::map<std::uint64_t, int> model;
+    std::mt19937_64 random(16);
+    // Few distinct handles, so that runs collide and removals land inside them.
+    std::uniform_int_distribution<std::uint64_t> handles(1, 3000);
+    for (int step = 0; step < 200000; ++step) {
+        std::uint64_t const handle = handles(random);
+        if (random() % 3 == 0) {
+            table.erase(handle);
+            model.erase(handle);
+        } else {
+            table[handle].readers += 1;
+            model[handle] += 1;
+        }
+        if (step % 997 == 0) {
+            for (std::uint64_t h = 1; h <= 3000; ++h) {
+                auto const expected = model.find(h);
+                sdk::OpenObjectTable::Access const* found = table.find(h);
+                ASSERT_EQ(found != nullptr, expected != model.end()) << "handle " << h << " at step " << step;
+                if (found) {
+                    ASSERT_EQ(found->readers, expected->second) << "handle " << h;
+                }
+                ASSERT_EQ(table.contains(h), found != nullptr);
+            }
+        }
+    }
+    for (auto const& [handle, readers] : model)
+        table.erase(handle);
+    EXPECT_TRUE(table.empty());
+}
