@@ -1,6 +1,8 @@
 // The resource table, registered for the module's instance when the module is mapped.
 #include "module/resources/ModuleResources.h"
 
+#include "module/resources/CoordinateEditTemplate.h"
+#include "module/resources/CoordinateTemplate.h"
 #include "module/resources/SelectTemplate.h"
 #include "module/resources/SystemInitTemplate.h"
 
@@ -18,6 +20,8 @@ struct ModuleResource {
 constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_SYSTEMINIT, &kSystemInitTemplate },
     { AcRxResourceKind::kDialog, IDD_SELECT, &kSelectTemplate },
+    { AcRxResourceKind::kDialog, IDD_COORDINATE, &kCoordinateTemplate },
+    { AcRxResourceKind::kDialog, IDD_COORDINATE_EDIT, &kCoordinateEditTemplate },
 };
 
 }

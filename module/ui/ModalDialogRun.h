@@ -20,16 +20,24 @@ public:
     CModuleResourceScope& operator=(CModuleResourceScope const&) = delete;
 };
 
-// Returns the dialog's result; takeResults sees the dialog when it ended with OK.
-template<typename TDialog, typename TakeResults>
-INT_PTR ModalDialogRun(TakeResults&& takeResults, CWnd* parent = nullptr)
+// Returns the dialog's result; prepare sees the dialog before it is shown, takeResults when it
+// ended with OK.
+template<typename TDialog, typename Prepare, typename TakeResults>
+INT_PTR ModalDialogRunPrepared(Prepare&& prepare, TakeResults&& takeResults, CWnd* parent = nullptr)
 {
     CModuleResourceScope const resources;
     auto dialog = std::make_unique<TDialog>(parent ? parent : acedGetAcadFrame());
+    prepare(*dialog);
     INT_PTR const result = dialog->DoModal();
     if (result == IDOK)
         takeResults(*dialog);
     return result;
+}
+
+template<typename TDialog, typename TakeResults>
+INT_PTR ModalDialogRun(TakeResults&& takeResults, CWnd* parent = nullptr)
+{
+    return ModalDialogRunPrepared<TDialog>([](TDialog&) { }, takeResults, parent);
 }
 
 template<typename TDialog>

@@ -53,6 +53,8 @@ CheckResult dxf_compare(std::string const& before_path, std::string const& after
     return run_script("dxf_compare.py", quoted(before_path) + " " + quoted(after_path));
 }
 
+CheckResult site_systems_dump(std::string const& dxf_path) { return run_script("site_systems_dump.py", quoted(dxf_path)); }
+
 std::string test_output_folder(std::string const& name)
 {
     auto const folder = std::filesystem::path(binary_path("test-output")) / name;

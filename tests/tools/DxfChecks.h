@@ -20,6 +20,10 @@ CheckResult librecad_check(std::string const& dxf_path, std::string const& out_d
 // tests/tools/dxf_compare.py: both files hold the same drawing as ezdxf reads them.
 CheckResult dxf_compare(std::string const& before_path, std::string const& after_path);
 
+// tests/tools/site_systems_dump.py: the header's current UCS, the UCS table and the site-system
+// naming counter as ezdxf reads them, one line each.
+CheckResult site_systems_dump(std::string const& dxf_path);
+
 // A folder of the build tree for files a test leaves for a person to look at: test-output/<name>.
 std::string test_output_folder(std::string const& name);
 
