@@ -55,7 +55,7 @@ int ReadTextHeight(int& height)
 std::optional<GridContext> PrepareGrid(double spacing, AcGePoint3d const& origin, AcGePoint3d const& lowerLeft, AcGePoint3d const& upperRight, CString const& systemName, int isWorldSystem)
 {
     GridContext context;
-    context.colour = systemName.CompareNoCase(kWorldSystemName) == 0 ? kWorldGridColour : kSiteGridColour;
+    context.colour = systemName.CompareNoCase(kWorldCoordinateName) == 0 ? kWorldGridColour : kSiteGridColour;
     context.spacing = spacing;
     context.origin = origin;
     context.isWorldSystem = isWorldSystem;

@@ -2,13 +2,14 @@
 // grid's colour, its first column and row, the label bases, the group, the layer, the text height.
 #pragma once
 
+#include "module/coords/CoordinateStore.h"
+
 #include "host/sdk/AcDbObjectId.h"
 #include "host/sdk/AcGePoint3d.h"
 #include "host/sdk/framework/CString.h"
 
 #include <optional>
 
-inline constexpr char const* kWorldSystemName = "X-Y";
 inline constexpr char const* kGridGroupName = "CoorNet";
 inline constexpr int kWorldGridColour = 31;
 inline constexpr int kSiteGridColour = 7;

@@ -3,6 +3,7 @@
 
 #include "module/resources/CoordinateEditTemplate.h"
 #include "module/resources/CoordinateTemplate.h"
+#include "module/resources/CoorNetTemplate.h"
 #include "module/resources/SelectTemplate.h"
 #include "module/resources/SystemInitTemplate.h"
 
@@ -22,6 +23,7 @@ constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_SELECT, &kSelectTemplate },
     { AcRxResourceKind::kDialog, IDD_COORDINATE, &kCoordinateTemplate },
     { AcRxResourceKind::kDialog, IDD_COORDINATE_EDIT, &kCoordinateEditTemplate },
+    { AcRxResourceKind::kDialog, IDD_COORNET, &kCoorNetTemplate },
 };
 
 }
