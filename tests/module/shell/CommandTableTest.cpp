@@ -28,7 +28,7 @@ struct TableRow {
 constexpr TableRow command_table[] = {
     { "SYSTEMINIT", "\n系统初始化:", "@esc\n" },
     { "DRAWFRAME", "\n绘制图框:", "" },
-    { "SETCOORDINATE", "\n设置坐标:", "" },
+    { "SETCOORDINATE", "\n设置坐标:", "@esc\n" },
     { "DRAWCOORNET", "\n绘制坐标网:", "" },
     { "LAYERMANAGE", "\n层处理器:", "" },
     { "ONALLLAYER", "\n显示全部层:", "" },
