@@ -11,6 +11,7 @@
 
 #include "host/base/Verify.h"
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -30,6 +31,11 @@ public:
     virtual ~AcDbObject();
     AcDbObject(AcDbObject const&) = delete;
     AcDbObject& operator=(AcDbObject const&) = delete;
+
+    // A command may open and close millions of objects, each through a view of its own: views
+    // come from free lists of their size (sdk/ObjectMemory) rather than from the general heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 
     // Null while the object is new.
     AcDbObjectId objectId() const;
