@@ -2,7 +2,8 @@
 // script, a cross grid of COLUMNS × COLUMNS crosses (default 1000 × 1000, with 2 × COLUMNS labels)
 // drawn and the drawing saved; then the same drawing built and saved by ezdxf, timed in the same run.
 //
-// Usage: cross_grid_bench [COLUMNS]. Prints both times, their ratio and the program's peak memory
+// Usage: cross_grid_bench [COLUMNS [RUNS]]. The program runs RUNS times (default 5) and ezdxf once;
+// prints the program's median and fastest time, ezdxf's, their ratio and the program's peak memory
 // per cross above that of a run that draws no grid. Run in Release.
 #include "bench/BenchSupport.h"
 #include "host/db/Group.h"
@@ -12,9 +13,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,7 +75,12 @@ int main(int argc, char** argv)
     // The same run without a grid point: start-up, dialog and save of the empty drawing.
     double const empty_seconds = bench::seconds([&] { must_run(arguments, "DRAWCOORNET\n@dialog 209\n@click 1\n"); });
     long const empty_peak = children_peak_rss_bytes();
-    double const grid_seconds = bench::seconds([&] { must_run(arguments, grid_script(columns)); });
+    int const runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run)
+        times.push_back(bench::seconds([&] { must_run(arguments, grid_script(columns)); }));
+    std::sort(times.begin(), times.end());
+    double const grid_seconds = times[times.size() / 2];
     long const grid_peak = children_peak_rss_bytes();
     if (group_size(ours) != crosses + 2L * columns)
         bench::fail("the saved group does not hold every cross and label");
@@ -85,9 +93,10 @@ int main(int argc, char** argv)
     });
 
     std::printf("cross grid %d x %d (%ld crosses, %d labels), DRAWCOORNET and save\n", columns, columns, crosses, 2 * columns);
-    std::printf("%-40s %8.3f s  (the same run without grid points: %.3f s)\n", "tessora-cad end to end", grid_seconds, empty_seconds);
+    std::printf("%-40s %8.3f s  (median of %d; fastest %.3f s; the same run without grid points: %.3f s)\n", "tessora-cad end to end",
+        grid_seconds, runs, times.front(), empty_seconds);
     std::printf("%-40s %8.3f s\n", "ezdxf, building and saving", ezdxf_seconds);
-    std::printf("%-40s %8.1f x\n", "ezdxf time / tessora-cad time", ezdxf_seconds / grid_seconds);
+    std::printf("%-40s %8.1f x  (%.1f x the fastest)\n", "ezdxf time / tessora-cad median", ezdxf_seconds / grid_seconds, ezdxf_seconds / times.front());
     std::printf("%-40s %8.1f MB  (%.0f bytes per cross above the empty run's %.1f MB)\n", "tessora-cad peak memory", grid_peak / 1e6,
         double(grid_peak - empty_peak) / double(crosses), empty_peak / 1e6);
     return 0;
