@@ -1,9 +1,10 @@
 // The memory of the facade's object views: free lists by size, so that opening and closing an
 // object costs no trip through the general allocator.
 //
-// The lists are per thread and trivially destructible, so that a view freed late in the
-// program's exit still finds them; what they hold goes back with the process. Under the address
-// sanitizer every view comes from the heap, which keeps each view's lifetime visible to it.
+// The host runs on one thread, so the lists are plain statics (a thread-local would cost a call
+// per view in a shared library); they are trivially destructible, so that a view freed late in
+// the program's exit still finds them, and what they hold goes back with the process. Under the
+// address sanitizer every view comes from the heap, which keeps each view's lifetime visible to it.
 #include "host/sdk/AcDbObject.h"
 
 #include <new>
@@ -24,7 +25,7 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-thread_local FreeBlock* t_free[kLargest / kStep] {};
+FreeBlock* g_free[kLargest / kStep] {};
 
 std::size_t sizeClass(std::size_t size)
 {
@@ -37,7 +38,7 @@ void* AcDbObject::operator new(std::size_t size)
 {
     if (!kPooled || size > kLargest)
         return ::operator new(size);
-    FreeBlock*& head = t_free[sizeClass(size)];
+    FreeBlock*& head = g_free[sizeClass(size)];
     if (!head)
         return ::operator new((sizeClass(size) + 1) * kStep);
     FreeBlock* block = head;
@@ -53,6 +54,6 @@ void AcDbObject::operator delete(void* memory, std::size_t size)
         ::operator delete(memory);
         return;
     }
-    FreeBlock*& head = t_free[sizeClass(size)];
+    FreeBlock*& head = g_free[sizeClass(size)];
     head = new (memory) FreeBlock { head };
 }
