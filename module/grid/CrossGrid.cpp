@@ -138,7 +138,7 @@ void DrawCrossGrid(double spacing, AcGePoint3d const& origin, AcGePoint3d const&
         return;
     GridContext const& grid = *prepared;
     AcDbObjectId const blockId = CreateCrossBlock(grid.colour);
-    if (grid.HasGridPoints())
+    if (grid.hasGridPoints)
         WalkGridPoints(grid, lowerLeft.z, upperRight, [&](AcGePoint3d const& point) { InsertCross(point, grid.colour, blockId, grid.group); });
     FinishGrid(grid);
 }

@@ -66,10 +66,10 @@ std::optional<GridContext> PrepareGrid(double spacing, AcGePoint3d const& origin
         context.offsetY = FirstMultiple(lowerLeft.y, origin.y, spacing);
         context.firstX = origin.x + context.offsetX;
         context.firstY = origin.y + context.offsetY;
-        context.m_hasGridPoints = std::isfinite(context.firstX) && std::isfinite(context.firstY)
+        context.hasGridPoints = std::isfinite(context.firstX) && std::isfinite(context.firstY)
             && SpacingAdvances(spacing, context.firstX, upperRight.x) && SpacingAdvances(spacing, context.firstY, upperRight.y);
     }
-    if (context.m_hasGridPoints) {
+    if (context.hasGridPoints) {
         double const points = StepsBelow(context.firstX, upperRight.x, spacing) * StepsBelow(context.firstY, upperRight.y, spacing);
         if (points > kMaximumGridPoints) {
             acutPrintf("\n坐标网有 %.0f 个网格点,超过 %.0f 个:请加大网格间距或缩小绘制范围。", points, kMaximumGridPoints);

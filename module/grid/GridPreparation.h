@@ -33,14 +33,9 @@ struct GridContext {
     AcDbObjectId group;
     AcDbObjectId previousLayer;
     int textHeight { 5 };
-
     // False for a spacing that is not a finite positive number, or one too small to move the
     // range's coordinates when added to them: such a grid has no points to step through.
-    bool HasGridPoints() const { return m_hasGridPoints; }
-
-private:
-    friend std::optional<GridContext> PrepareGrid(double, AcGePoint3d const&, AcGePoint3d const&, AcGePoint3d const&, CString const&, int);
-    bool m_hasGridPoints { false };
+    bool hasGridPoints { false };
 };
 
 // The second value of the drawing-settings record, sign-extended; 5 when the record cannot be read

@@ -61,7 +61,7 @@ void DrawLineGrid(double spacing, AcGePoint3d const& origin, AcGePoint3d const& 
     std::optional<GridContext> const grid = PrepareGrid(spacing, origin, lowerLeft, upperRight, systemName, isWorldSystem);
     if (!grid)
         return;
-    if (grid->HasGridPoints())
+    if (grid->hasGridPoints)
         DrawRectangleLines(*grid, lowerLeft, upperRight);
     FinishGrid(*grid);
 }
@@ -77,7 +77,7 @@ void DrawFramedLineGrid(double spacing, AcGePoint3d const& origin, AcDbObjectId 
     std::optional<GridContext> const grid = PrepareGrid(spacing, gridOrigin, lowerLeft, upperRight, systemName, isWorldSystem);
     if (!grid)
         return;
-    if (grid->HasGridPoints())
+    if (grid->hasGridPoints)
         DrawFramedLines(*grid, frameId, upperRight);
     FinishGrid(*grid);
 }

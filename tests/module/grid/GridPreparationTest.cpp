@@ -168,6 +168,6 @@ TEST(GridPreparation, AGridOfMoreThanTenMillionPointsIsRefusedBeforeAnythingIsMa
     // Ten million exactly is drawn as asked: the bound is not a step below it.
     auto const grid = PrepareGrid(1, { 0, 0, 0 }, { -1, -1, 0 }, { 10000, 1000, 0 }, "X-Y", 1);
     ASSERT_TRUE(grid);
-    EXPECT_TRUE(grid->HasGridPoints());
+    EXPECT_TRUE(grid->hasGridPoints);
     FinishGrid(*grid);
 }
