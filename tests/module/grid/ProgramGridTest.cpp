@@ -76,6 +76,8 @@ TEST(ProgramGrid, TheSavedDrawingHoldsTheGridInOneGroupInCreationOrder)
             { "TEXT Y50 at 50,45 turn 1.570796 h5 c31 X-Y", "TEXT Y100 at 100,45 turn 1.570796 h5 c31 X-Y" }, "X-Y" },
         { "world base 500 / 1000", dialog("@text 222 500\n@text 223 1000\n" + range("0", "0", "100", "100")),
             { "TEXT Y550 at 50,45 turn 1.570796 h5 c31 X-Y", "TEXT X1050 at 45,50 turn 0 h5 c31 X-Y", "INSERT CoorNet at 50,50 c31 X-Y" }, "X-Y" },
+        { "labels as high as the system text height", "SYSTEMINIT\n@dialog 203\n@text 210 3\n@click 1\n" + dialog(range("0", "0", "100", "100")),
+            { "TEXT Y50 at 50,45 turn 1.570796 h3 c31 X-Y", "TEXT X50 at 45,50 turn 0 h3 c31 X-Y", "INSERT CoorNet at 50,50 c31 X-Y" }, "X-Y" },
         { "line grid", dialog("@click 212\n" + range("0", "0", "200", "100")),
             { "TEXT Y50 at 50,45 turn 1.570796 h5 c31 X-Y", "TEXT X50 at 45,50 turn 0 h5 c31 X-Y", "TEXT Y100 at 100,45 turn 1.570796 h5 c31 X-Y",
                 "TEXT Y150 at 150,45 turn 1.570796 h5 c31 X-Y", "LINE 50,50 to 200,50 lw25 c31 X-Y", "LINE 50,50 to 50,100 lw25 c31 X-Y",
