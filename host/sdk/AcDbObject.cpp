@@ -156,16 +156,7 @@ Acad::ErrorStatus Internals::open(AcDbDatabase& database, db::Object& object, Ac
 void Internals::release(AcDbObject& view)
 {
     VERIFY(view.m_open && view.m_database);
-    std::uint64_t const handle = view.m_object->handle().value;
-    OpenObjectTable::Access* found = view.m_database->m_open.find(handle);
-    VERIFY(found);
-    OpenObjectTable::Access& access = *found;
-    if (view.m_mode == AcDb::kForWrite)
-        access.writer = false;
-    else
-        --access.readers;
-    if (!access.writer && access.readers == 0)
-        view.m_database->m_open.erase(handle);
+    view.m_database->m_open.release(view.m_object->handle().value, view.m_mode == AcDb::kForWrite);
     view.m_open = false;
 }
 

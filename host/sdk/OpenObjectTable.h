@@ -42,13 +42,31 @@ public:
         return slot == kNone ? nullptr : &m_slots[slot].access;
     }
     bool contains(std::uint64_t handle) const { return slotOf(handle) != kNone; }
-    // Drops the handle's entry; the entries after it in its probe run move up, so that no
-    // search stops early at the gap.
-    void erase(std::uint64_t handle)
+    // Ends one access to the handle, which must be open that way; the entry goes with the last.
+    void release(std::uint64_t handle, bool writer)
     {
-        std::size_t gap = slotOf(handle);
-        if (gap == kNone)
-            return;
+        std::size_t const slot = slotOf(handle);
+        VERIFY(slot != kNone);
+        Access& access = m_slots[slot].access;
+        if (writer)
+            access.writer = false;
+        else
+            --access.readers;
+        if (!access.writer && access.readers == 0)
+            eraseSlot(slot);
+    }
+    bool empty() const { return m_size == 0; }
+
+private:
+    struct Slot {
+        std::uint64_t handle { 0 };
+        Access access;
+    };
+    static constexpr std::size_t kNone = ~std::size_t { 0 };
+
+    // The entries after the slot in its probe run move up, so that no search stops early at the gap.
+    void eraseSlot(std::size_t gap)
+    {
         --m_size;
         for (std::size_t slot = next(gap);; slot = next(slot)) {
             std::uint64_t const moved = m_slots[slot].handle;
@@ -64,14 +82,6 @@ public:
         }
         m_slots[gap] = {};
     }
-    bool empty() const { return m_size == 0; }
-
-private:
-    struct Slot {
-        std::uint64_t handle { 0 };
-        Access access;
-    };
-    static constexpr std::size_t kNone = ~std::size_t { 0 };
 
     std::size_t home(std::uint64_t handle) const
     {

@@ -1,5 +1,5 @@
-// The table of open objects against a plain map: entries found, changed and removed in any order,
-// through growth and through removals in the middle of probe runs.
+// The table of open objects against a plain map of reader counts: entries opened and released in
+// any order, through growth and through removals in the middle of probe runs.
 #include "host/sdk/OpenObjectTable.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +16,10 @@ TEST(OpenObjectTable, KeepsWhatAMapKeepsThroughAnyOrderOfAddsAndRemovals)
     std::uniform_int_distribution<std::uint64_t> handles(1, 3000);
     for (int step = 0; step < 200000; ++step) {
         std::uint64_t const handle = handles(random);
-        if (random() % 3 == 0) {
-            table.erase(handle);
-            model.erase(handle);
+        if (random() % 2 == 0 && model.contains(handle)) {
+            table.release(handle, false);
+            if (--model[handle] == 0)
+                model.erase(handle);
         } else {
             table[handle].readers += 1;
             model[handle] += 1;
@@ -36,6 +37,13 @@ TEST(OpenObjectTable, KeepsWhatAMapKeepsThroughAnyOrderOfAddsAndRemovals)
         }
     }
     for (auto const& [handle, readers] : model)
-        table.erase(handle);
+        for (int reader = 0; reader < readers; ++reader)
+            table.release(handle, false);
+    EXPECT_TRUE(table.empty());
+
+    // A writer's entry goes with its release.
+    table[7].writer = true;
+    EXPECT_TRUE(table.contains(7));
+    table.release(7, true);
     EXPECT_TRUE(table.empty());
 }
