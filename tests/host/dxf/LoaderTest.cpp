@@ -470,7 +470,7 @@ TEST(Loader, ReadsBackWhatTheWriterSavesOfEveryFixture)
     }
 }
 
-TEST(Loader, EveryFixtureSavesInAFormThatLoadsAndSavesAgain)
+TEST(Loader, EveryFixtureSavesInAFormThatLoadsAgainAndSavesUnchanged)
 {
     for (auto const& entry : std::filesystem::directory_iterator(fixture(""))) {
         if (entry.path().extension() != ".dxf")
@@ -484,7 +484,13 @@ TEST(Loader, EveryFixtureSavesInAFormThatLoadsAndSavesAgain)
         ASSERT_FALSE(second.is_error()) << name << ": " << second.error().message();
         auto saved_again = write_drawing_to_string(*second.value().database, second.value().classes);
         ASSERT_FALSE(saved_again.is_error()) << name << ": " << saved_again.error().message();
-        EXPECT_FALSE(load_text(saved_again.value(), "saved again " + name).is_error()) << name;
+        auto third = load_text(saved_again.value(), "saved again " + name);
+        ASSERT_FALSE(third.is_error()) << name << ": " << third.error().message();
+        // A saved drawing is what the host writes back: saving it once more changes nothing, so
+        // that nothing a save adds (a reactor, a record) accumulates save after save.
+        auto saved_third = write_drawing_to_string(*third.value().database, third.value().classes);
+        ASSERT_FALSE(saved_third.is_error()) << name << ": " << saved_third.error().message();
+        EXPECT_TRUE(saved_third.value() == saved_again.value()) << name << " changes with every save";
     }
 }
 
