@@ -173,10 +173,13 @@ Acad::ErrorStatus acdbOpenObject(AcDbObjectPointer<T>& pointer, AcDbObjectId id,
     // and the core knows its entities, where a dynamic_cast walks the bases comparing names
     // across the shared libraries.
     bool isT = false;
-    if constexpr (std::is_same_v<T, AcDbEntity>)
+    if constexpr (std::is_same_v<T, AcDbEntity>) {
         isT = sdk::isEntity(*object);
-    else
-        isT = typeid(*object) == typeid(T) || dynamic_cast<T*>(object.get());
+    } else {
+        // Through a reference, so that typeid's operand is a plain object, not a call.
+        AcDbObject const& opened = *object;
+        isT = typeid(opened) == typeid(T) || dynamic_cast<T*>(object.get());
+    }
     if (!isT) {
         sdk::closeWrongClass(std::move(object));
         pointer.reset(nullptr, Acad::eNotThatKindOfClass);
