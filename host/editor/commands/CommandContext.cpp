@@ -1,0 +1,46 @@
+// Conversions between what the user types and sees and what the drawing keeps.
+#include "host/editor/commands/CommandContext.h"
+
+#include "host/editor/CommandLine.h"
+#include "host/editor/Conversions.h"
+#include "host/editor/DrawingState.h"
+
+#include <cmath>
+
+namespace editor {
+
+db::Database& CommandContext::database() const { return drawing.database(); }
+
+void CommandContext::print(std::string_view text) const { line.print(text); }
+
+base::Point3 CommandContext::to_world(base::Point3 ucs_point) const { return drawing.ucs().to_world(ucs_point); }
+
+base::Point3 CommandContext::to_ucs(base::Point3 world_point) const { return drawing.ucs().to_frame(world_point); }
+
+double CommandContext::ucs_angle() const
+{
+    auto const x_axis = drawing.ucs().x_axis;
+    return std::atan2(x_axis.y, x_axis.x);
+}
+
+std::string CommandContext::length_text(double length) const
+{
+    auto const& header = database().header();
+    auto const text = format_real(length, { .precision = header.linear_precision, .dimzin = header.dimension_zero_suppression });
+    // Only a NaN or an infinity fails, and no command computes one from finite input.
+    VERIFY(!text.is_error());
+    return text.value();
+}
+
+std::string CommandContext::coordinates_text(base::Point3 world_point) const
+{
+    auto const p = to_ucs(world_point);
+    return "X = " + length_text(p.x) + "     Y = " + length_text(p.y) + "     Z = " + length_text(p.z);
+}
+
+std::string CommandContext::angle_text(double radians) const
+{
+    return length_text(radians * 180 / base::pi);
+}
+
+}

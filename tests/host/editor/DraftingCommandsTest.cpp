@@ -1,0 +1,155 @@
+// The drawing, editing and inquiry commands and HELP, driven by scripts as a user types them.
+#include "EditorSession.h"
+
+#include "host/db/Arc.h"
+#include "host/db/Circle.h"
+#include "host/db/LayerRecord.h"
+#include "host/db/Line.h"
+#include "host/db/LwPolyline.h"
+#include "host/db/PointEntity.h"
+#include "host/db/Text.h"
+#include "host/db/TextStyleRecord.h"
+
+#include <cmath>
+
+using namespace editor;
+using editor::testing::EditorSession;
+
+namespace {
+
+template<typename T>
+std::vector<T const*> live(db::Database const& database)
+{
+    std::vector<T const*> found;
+    for (db::Entity const* entity : database.model_space().entities())
+        if (entity->type() == T::object_type)
+            found.push_back(static_cast<T const*>(entity));
+    return found;
+}
+
+void expect_near(base::Point3 seen, base::Point3 expected)
+{
+    EXPECT_NEAR(seen.x, expected.x, 1e-9);
+    EXPECT_NEAR(seen.y, expected.y, 1e-9);
+    EXPECT_NEAR(seen.z, expected.z, 1e-9);
+}
+
+}
+
+TEST(DraftingCommands, LineUndoesItsLastSegmentAndClosesToItsFirstPoint)
+{
+    EditorSession session("LINE\n0,0\nU\n10,0\n@0,10\nU\n@0,5\n0,5\nC\n");
+    ASSERT_FALSE(session.run().is_error());
+    auto const lines = live<db::Line>(*session.database);
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<std::pair<base::Point3, base::Point3>> const expected { { { 0, 0 }, { 10, 0 } }, { { 10, 0 }, { 10, 5 } }, { { 10, 5 }, { 0, 5 } }, { { 0, 5 }, { 0, 0 } } };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        expect_near(lines[i]->start, expected[i].first);
+        expect_near(lines[i]->end, expected[i].second);
+    }
+    EXPECT_NE(session.output.find("\n指定第一个点:0,0\n指定下一点或 [放弃(U)]:U\n所有线段都已放弃。\n指定下一点或 [放弃(U)]:10,0\n指定下一点或 [放弃(U)]:@0,10\n指定下一点或 [闭合(C)/放弃(U)]:U\n指定下一点或 [放弃(U)]:@0,5"), std::string::npos) << session.output;
+}
+
+TEST(DraftingCommands, PlineMakesOnePolylineWithItsWidths)
+{
+    struct Case {
+        char const* script;
+        bool closed;
+        std::size_t vertices;
+        double constant_width;
+        std::vector<std::pair<double, double>> widths;  // of each vertex, when they differ
+    };
+    Case const cases[] = {
+        { "PLINE\n0,0\nW\n0.5\n\n100,0\n100,50\n0,50\nC\n", true, 4, 0.5, {} },
+        { "PLINE\n0,0\n10,0\nH\n1\n0\n20,0\n30,0\n\n", false, 4, 0, { { 0, 0 }, { 2, 0 }, { 0, 0 }, { 0, 0 } } },
+        { "PLINE\n0,0\n10,0\n20,0\nU\n@esc\n", false, 2, 0, {} },
+    };
+    for (auto const& c : cases) {
+        EditorSession session(c.script);
+        ASSERT_FALSE(session.run().is_error()) << c.script;
+        auto const polylines = live<db::LwPolyline>(*session.database);
+        ASSERT_EQ(polylines.size(), 1u) << c.script;
+        auto const& polyline = *polylines.front();
+        EXPECT_EQ(polyline.closed, c.closed) << c.script;
+        ASSERT_EQ(polyline.vertices.size(), c.vertices) << c.script;
+        EXPECT_EQ(polyline.constant_width, c.constant_width) << c.script;
+        for (std::size_t i = 0; i < c.widths.size(); ++i) {
+            EXPECT_EQ(polyline.vertices[i].start_width, c.widths[i].first) << c.script << " vertex " << i;
+            EXPECT_EQ(polyline.vertices[i].end_width, c.widths[i].second) << c.script << " vertex " << i;
+        }
+    }
+}
+
+TEST(DraftingCommands, CircleTakesARadiusADiameterOrAPoint)
+{
+    struct Case {
+        char const* script;
+        double radius;
+    };
+    for (auto const& c : { Case { "CIRCLE\n5,5\n3\n", 3 }, Case { "CIRCLE\n5,5\nD\n8\n", 4 }, Case { "CIRCLE\n5,5\n8,9\n", 5 } }) {
+        EditorSession session(c.script);
+        ASSERT_FALSE(session.run().is_error()) << c.script;
+        auto const circles = live<db::Circle>(*session.database);
+        ASSERT_EQ(circles.size(), 1u) << c.script;
+        expect_near(circles.front()->centre, { 5, 5 });
+        EXPECT_NEAR(circles.front()->radius, c.radius, 1e-12) << c.script;
+    }
+    EditorSession refused("CIRCLE\n5,5\n0\n");
+    EXPECT_TRUE(refused.run().is_error()) << "a zero radius stops the script";
+    EXPECT_TRUE(live<db::Circle>(*refused.database).empty());
+}
+
+TEST(DraftingCommands, ArcThroughThreePointsRunsCounterClockwiseWhicheverWayTheyArePicked)
+{
+    for (char const* script : { "ARC\n0,0\n5,5\n10,0\n", "ARC\n10,0\n5,5\n0,0\n" }) {
+        EditorSession session(script);
+        ASSERT_FALSE(session.run().is_error()) << script;
+        auto const arcs = live<db::Arc>(*session.database);
+        ASSERT_EQ(arcs.size(), 1u) << script;
+        expect_near(arcs.front()->centre, { 5, 0 });
+        EXPECT_NEAR(arcs.front()->radius, 5, 1e-12);
+        EXPECT_NEAR(arcs.front()->start_angle, 0, 1e-12) << script;
+        EXPECT_NEAR(arcs.front()->end_angle, base::pi, 1e-12) << script;
+    }
+    EditorSession collinear("ARC\n0,0\n5,0\n10,0\n");
+    ASSERT_FALSE(collinear.run().is_error());
+    EXPECT_TRUE(live<db::Arc>(*collinear.database).empty());
+    EXPECT_NE(collinear.output.find("三点在一条直线上"), std::string::npos) << collinear.output;
+}
+
+TEST(DraftingCommands, NewEntitiesGoOnTheCurrentLayerInTheCurrentColourInTheCurrentUcs)
+{
+    auto drawing = db::testing::DrawingBuilder {}.layer("SITE", 3).build();
+    VERIFY(!drawing->set_current_layer(*drawing->layers().find("SITE")).is_error());
+    drawing->header().others.push_back({ "$CECOLOR", { { 62, "1" } } });
+    drawing->header().ucs.frame = base::Frame::planar({ 100, 200 }, base::pi / 2);
+    EditorSession session("TEXT\n1,2\n5\n30\n站点 A 北\nPOINT\n3,4\nTEXT\n0,0\n\n\n第二行\n", std::move(drawing));
+    ASSERT_FALSE(session.run().is_error());
+    auto const texts = live<db::Text>(*session.database);
+    ASSERT_EQ(texts.size(), 2u);
+    auto const& text = *texts.front();
+    EXPECT_EQ(text.contents, "站点 A 北");
+    expect_near(text.insertion, { 98, 201 });
+    EXPECT_EQ(text.height, 5);
+    EXPECT_NEAR(text.rotation, base::pi / 2 + base::pi / 6, 1e-12);
+    EXPECT_EQ(text.style, &session.database->current_text_style());
+    EXPECT_EQ(texts.back()->height, 5) << "the height last used is offered";
+    EXPECT_NEAR(texts.back()->rotation, base::pi / 2, 1e-12);
+    auto const points = live<db::PointEntity>(*session.database);
+    ASSERT_EQ(points.size(), 1u);
+    expect_near(points.front()->position, { 96, 203 });
+    for (db::Entity const* entity : session.database->model_space().entities()) {
+        EXPECT_EQ(entity->layer()->name(), "SITE");
+        EXPECT_EQ(entity->colour(), 1);
+    }
+}
+
+TEST(DraftingCommands, HelpListsEveryGroupsCommandsWithTheirDescriptions)
+{
+    EditorSession session("HELP\n?\n");
+    session.command("TESTCMD", 0, [] { });
+    ASSERT_FALSE(session.run().is_error());
+    for (char const* expected : { "\nACAD_MAIN:", "\n  LINE", "直线：", "\n  ZOOM", "缩放：", "\n  HELP", "\n  ?", "\nTEST:\n  TESTCMD", "(未提供说明)" })
+        EXPECT_NE(session.output.find(expected), std::string::npos) << expected << "\n" << session.output;
+    EXPECT_NE(session.output.find("\n命令: ?\nACAD_MAIN:"), std::string::npos) << session.output;
+}
