@@ -5,6 +5,7 @@
 #include "host/editor/commands/CommandContext.h"
 #include "host/editor/commands/HelpCommand.h"
 #include "host/editor/commands/LineCommands.h"
+#include "host/editor/commands/ModifyCommands.h"
 #include "host/editor/commands/ShapeCommands.h"
 #include "host/editor/commands/TextCommand.h"
 
@@ -26,6 +27,11 @@ constexpr DraftingCommand drafting_commands[] = {
     { "ARC", 0, "圆弧：起点、第二个点和端点", run_arc },
     { "TEXT", 0, "单行文字：起点、高度、旋转角度和文字，用当前文字样式", run_text },
     { "POINT", 0, "点：在指定位置画一个点", run_point },
+    { "ERASE", UsePickSet, "删除：删除选择的对象", run_erase },
+    { "MOVE", UsePickSet, "移动：按基点和第二点移动选择的对象", run_move },
+    { "COPY", UsePickSet, "复制：复制选择的对象一次，重复(M)复制多次", run_copy },
+    { "ROTATE", UsePickSet, "旋转：绕基点旋转选择的对象", run_rotate },
+    { "SCALE", UsePickSet, "缩放：以基点按比例因子缩放选择的对象", run_scale },
 };
 
 }

@@ -27,6 +27,11 @@ std::vector<T const*> live(db::Database const& database)
     return found;
 }
 
+std::string handle_of(db::Database const& database, std::size_t index)
+{
+    return "#" + database.model_space().all_entities()[index]->handle().to_hex();
+}
+
 void expect_near(base::Point3 seen, base::Point3 expected)
 {
     EXPECT_NEAR(seen.x, expected.x, 1e-9);
@@ -142,6 +147,75 @@ TEST(DraftingCommands, NewEntitiesGoOnTheCurrentLayerInTheCurrentColourInTheCurr
         EXPECT_EQ(entity->layer()->name(), "SITE");
         EXPECT_EQ(entity->colour(), 1);
     }
+}
+
+TEST(DraftingCommands, EditsMoveTurnScaleCopyAndEraseTheSelection)
+{
+    struct Case {
+        char const* name;
+        std::string script;  // {} is replaced by the selection of the line
+        std::vector<std::pair<base::Point3, base::Point3>> lines;
+    };
+    Case const cases[] = {
+        { "move", "MOVE\n{}\n1,1\n4,5\n", { { { 3, 4 }, { 13, 4 } } } },
+        { "move by the first point", "MOVE\n{}\n3,4\n\n", { { { 3, 4 }, { 13, 4 } } } },
+        { "rotate", "ROTATE\n{}\n0,0\n90\n", { { { 0, 0 }, { 0, 10 } } } },
+        { "rotate to a point", "ROTATE\n{}\n0,0\n-5,-5\n", { { { 0, 0 }, { -std::sqrt(50.0), -std::sqrt(50.0) } } } },
+        { "scale", "SCALE\n{}\n10,0\n0.5\n", { { { 5, 0 }, { 10, 0 } } } },
+        { "copy once", "COPY\n{}\n0,0\n0,5\n", { { { 0, 0 }, { 10, 0 } }, { { 0, 5 }, { 10, 5 } } } },
+        { "copy many", "COPY\n{}\nM\n0,0\n0,5\n0,7\n\n", { { { 0, 0 }, { 10, 0 } }, { { 0, 5 }, { 10, 5 } }, { { 0, 7 }, { 10, 7 } } } },
+        { "erase", "ERASE\n{}\n", {} },
+        { "empty selection", "MOVE\n@select\nERASE\n@select\n", { { { 0, 0 }, { 10, 0 } } } },
+    };
+    for (auto const& c : cases) {
+        for (bool const pick_first : { false, true }) {
+            db::testing::DrawingBuilder builder;
+            builder.line({ 0, 0 }, { 10, 0 });
+            std::string const line = handle_of(builder.database(), 0);
+            std::string script = c.script;
+            if (auto const at = script.find("{}"); at != std::string::npos) {
+                script.replace(at, 2, pick_first ? "" : "@select " + line);
+                // The pick-first set answers the question, which is then not asked at all.
+                if (pick_first)
+                    script = "@preselect " + line + "\n" + script.erase(script.find('\n') + 1, 1);
+            }
+            EditorSession session(script, builder.build());
+            ASSERT_FALSE(session.run().is_error()) << c.name << ":\n" << script << session.output;
+            auto const lines = live<db::Line>(*session.database);
+            ASSERT_EQ(lines.size(), c.lines.size()) << c.name;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                expect_near(lines[i]->start, c.lines[i].first);
+                expect_near(lines[i]->end, c.lines[i].second);
+            }
+        }
+    }
+}
+
+TEST(DraftingCommands, EditsTurnAndScaleEveryKindAndLeaveLockedLayersAlone)
+{
+    auto drawing = db::testing::DrawingBuilder {}
+                       .circle({ 10, 0 }, 2)
+                       .text({ 10, 0 }, 2.5, "A")
+                       .polyline({ { 10, 0 }, { 20, 0 } })
+                       .layer("LOCKED")
+                       .line({ 10, 0 }, { 20, 0 })
+                       .build();
+    auto& locked = *drawing->layers().find("LOCKED");
+    locked.set_locked(true);
+    EditorSession session("@preselect all\nROTATE\n0,0\n90\n@preselect all\nSCALE\n0,0\n2\n", std::move(drawing));
+    ASSERT_FALSE(session.run().is_error());
+    auto const& circle = *live<db::Circle>(*session.database).front();
+    expect_near(circle.centre, { 0, 20 });
+    EXPECT_NEAR(circle.radius, 4, 1e-12);
+    auto const& text = *live<db::Text>(*session.database).front();
+    expect_near(text.insertion, { 0, 20 });
+    EXPECT_NEAR(text.height, 5, 1e-12);
+    EXPECT_NEAR(text.rotation, base::pi / 2, 1e-12);
+    auto const& polyline = *live<db::LwPolyline>(*session.database).front();
+    EXPECT_NEAR(polyline.vertices[1].point.y, 40, 1e-12);
+    auto const& line = *live<db::Line>(*session.database).front();
+    expect_near(line.end, { 20, 0 });
+    EXPECT_NE(session.output.find("1 个在锁定的图层上。"), std::string::npos) << session.output;
 }
 
 TEST(DraftingCommands, HelpListsEveryGroupsCommandsWithTheirDescriptions)
