@@ -4,6 +4,7 @@
 #include "host/editor/CommandStack.h"
 #include "host/editor/commands/CommandContext.h"
 #include "host/editor/commands/HelpCommand.h"
+#include "host/editor/commands/InquiryCommands.h"
 #include "host/editor/commands/LineCommands.h"
 #include "host/editor/commands/ModifyCommands.h"
 #include "host/editor/commands/ShapeCommands.h"
@@ -32,6 +33,9 @@ constexpr DraftingCommand drafting_commands[] = {
     { "COPY", UsePickSet, "复制：复制选择的对象一次，重复(M)复制多次", run_copy },
     { "ROTATE", UsePickSet, "旋转：绕基点旋转选择的对象", run_rotate },
     { "SCALE", UsePickSet, "缩放：以基点按比例因子缩放选择的对象", run_scale },
+    { "LIST", UsePickSet, "列表：列出选择的对象的图层、颜色、句柄和几何数据", run_list },
+    { "ID", Transparent, "点坐标：显示一个点在当前 UCS 中的坐标", run_id },
+    { "DIST", Transparent, "距离：两点间的距离、角度和增量", run_dist },
 };
 
 }

@@ -218,6 +218,19 @@ TEST(DraftingCommands, EditsTurnAndScaleEveryKindAndLeaveLockedLayersAlone)
     EXPECT_NE(session.output.find("1 个在锁定的图层上。"), std::string::npos) << session.output;
 }
 
+TEST(DraftingCommands, InquiriesShowPlacesAndDistancesInTheCurrentUnits)
+{
+    db::testing::DrawingBuilder builder;
+    builder.layer("SITE").circle({ 5, 5 }, 2.5);
+    std::string const circle = handle_of(builder.database(), 0);
+    EditorSession session("ID\n3,4\nDIST\n0,0\n3,4\nLIST\n@select " + circle + "\n", builder.build());
+    ASSERT_FALSE(session.run().is_error());
+    for (char const* expected : { "\nX = 3     Y = 4     Z = 0", "距离 = 5，XY 平面中的倾角 = 53.1301，与 XY 平面的夹角 = 0",
+             "X 增量 = 3，Y 增量 = 4，Z 增量 = 0", "CIRCLE   图层: \"SITE\"", "圆心点 X = 5     Y = 5", "半径 2.5" }) {
+        EXPECT_NE(session.output.find(expected), std::string::npos) << expected << "\n" << session.output;
+    }
+}
+
 TEST(DraftingCommands, HelpListsEveryGroupsCommandsWithTheirDescriptions)
 {
     EditorSession session("HELP\n?\n");
