@@ -2,6 +2,7 @@
 #include "host/editor/commands/DraftingCommands.h"
 
 #include "host/editor/CommandStack.h"
+#include "host/editor/commands/BlockCommands.h"
 #include "host/editor/commands/CommandContext.h"
 #include "host/editor/commands/HelpCommand.h"
 #include "host/editor/commands/InquiryCommands.h"
@@ -28,11 +29,13 @@ constexpr DraftingCommand drafting_commands[] = {
     { "ARC", 0, "圆弧：起点、第二个点和端点", run_arc },
     { "TEXT", 0, "单行文字：起点、高度、旋转角度和文字，用当前文字样式", run_text },
     { "POINT", 0, "点：在指定位置画一个点", run_point },
+    { "INSERT", 0, "插入块：图形中的块或一个图形文件，插入点、比例和旋转角度", run_insert },
     { "ERASE", UsePickSet, "删除：删除选择的对象", run_erase },
     { "MOVE", UsePickSet, "移动：按基点和第二点移动选择的对象", run_move },
     { "COPY", UsePickSet, "复制：复制选择的对象一次，重复(M)复制多次", run_copy },
     { "ROTATE", UsePickSet, "旋转：绕基点旋转选择的对象", run_rotate },
     { "SCALE", UsePickSet, "缩放：以基点按比例因子缩放选择的对象", run_scale },
+    { "EXPLODE", UsePickSet, "分解：把块参照分解为块中的对象", run_explode },
     { "LIST", UsePickSet, "列表：列出选择的对象的图层、颜色、句柄和几何数据", run_list },
     { "ID", Transparent, "点坐标：显示一个点在当前 UCS 中的坐标", run_id },
     { "DIST", Transparent, "距离：两点间的距离、角度和增量", run_dist },

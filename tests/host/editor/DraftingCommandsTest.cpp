@@ -2,6 +2,7 @@
 #include "EditorSession.h"
 
 #include "host/db/Arc.h"
+#include "host/db/BlockReference.h"
 #include "host/db/Circle.h"
 #include "host/db/LayerRecord.h"
 #include "host/db/Line.h"
@@ -239,4 +240,30 @@ TEST(DraftingCommands, HelpListsEveryGroupsCommandsWithTheirDescriptions)
     for (char const* expected : { "\nACAD_MAIN:", "\n  LINE", "直线：", "\n  ZOOM", "缩放：", "\n  HELP", "\n  ?", "\nTEST:\n  TESTCMD", "(未提供说明)" })
         EXPECT_NE(session.output.find(expected), std::string::npos) << expected << "\n" << session.output;
     EXPECT_NE(session.output.find("\n命令: ?\nACAD_MAIN:"), std::string::npos) << session.output;
+}
+
+TEST(DraftingCommands, InsertPlacesABlockAndExplodeLeavesItsEntitiesWhereTheReferenceShowedThem)
+{
+    auto drawing = db::testing::DrawingBuilder {}.block("TREE", { 1, 0 }).layer("GREEN").circle({ 1, 0 }, 1).line({ 1, 0 }, { 2, 0 }).end_block().build();
+    EditorSession session("INSERT\nTREE\n10,10\n2\n\n90\nINSERT\nTREE\n0,0\n1\n3\n\n"
+                          "EXPLODE\n@select crossing 9,9 11,11\nEXPLODE\n@select crossing -1,-1 1,1\n",
+        std::move(drawing));
+    ASSERT_FALSE(session.run().is_error());
+    auto const references = live<db::BlockReference>(*session.database);
+    ASSERT_EQ(references.size(), 1u) << "the unequally scaled one stays\n" << session.output;
+    EXPECT_EQ(references.front()->scale, (base::Vector3 { 1, 3, 1 }));
+    EXPECT_NE(session.output.find("1 个对象不能分解"), std::string::npos) << session.output;
+    auto const circles = live<db::Circle>(*session.database);
+    ASSERT_EQ(circles.size(), 1u);
+    expect_near(circles.front()->centre, { 10, 10 });
+    EXPECT_NEAR(circles.front()->radius, 2, 1e-12);
+    EXPECT_EQ(circles.front()->layer()->name(), "GREEN");
+    auto const lines = live<db::Line>(*session.database);
+    ASSERT_EQ(lines.size(), 1u);
+    expect_near(lines.front()->end, { 10, 12 });
+    EXPECT_EQ(session.database->blocks().find("TREE")->all_entities().size(), 2u) << "the definition stays";
+
+    EditorSession unknown("INSERT\nNOSUCH\n");
+    ASSERT_FALSE(unknown.run().is_error());
+    EXPECT_NE(unknown.output.find("图形中没有块 “NOSUCH”，也没有这个文件。"), std::string::npos) << unknown.output;
 }
