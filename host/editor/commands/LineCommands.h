@@ -1,4 +1,4 @@
-// LINE and PLINE: segments point after point, ended by Enter, with U and C.
+// LINE and PLINE (straight and tangent arc segments, widths): point after point, ended by Enter, with U and C.
 #pragma once
 
 namespace editor {

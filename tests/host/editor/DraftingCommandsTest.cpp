@@ -64,11 +64,16 @@ TEST(DraftingCommands, PlineMakesOnePolylineWithItsWidths)
         std::size_t vertices;
         double constant_width;
         std::vector<std::pair<double, double>> widths;  // of each vertex, when they differ
+        std::vector<double> bulges {};                  // of each vertex, when there are arcs
     };
     Case const cases[] = {
         { "PLINE\n0,0\nW\n0.5\n\n100,0\n100,50\n0,50\nC\n", true, 4, 0.5, {} },
         { "PLINE\n0,0\n10,0\nH\n1\n0\n20,0\n30,0\n\n", false, 4, 0, { { 0, 0 }, { 2, 0 }, { 0, 0 }, { 0, 0 } } },
         { "PLINE\n0,0\n10,0\n20,0\nU\n@esc\n", false, 2, 0, {} },
+        // Arcs go on from the direction the polyline has: a half turn left, a quarter turn right, a line.
+        { "PLINE\n0,0\n10,0\nA\n10,10\n5,15\nL\n0,15\n\n", false, 5, 0, {}, { 0, 1, -std::tan(base::pi / 8), 0, 0 } },
+        // A point straight behind on the tangent is refused and asked again; the closing arc is tangent too.
+        { "PLINE\n0,0\n10,0\nA\n-5,0\n10,10\nCL\n", true, 3, 0, {}, { 0, 1, std::tan(base::pi / 8) } },
     };
     for (auto const& c : cases) {
         EditorSession session(c.script);
@@ -79,6 +84,8 @@ TEST(DraftingCommands, PlineMakesOnePolylineWithItsWidths)
         EXPECT_EQ(polyline.closed, c.closed) << c.script;
         ASSERT_EQ(polyline.vertices.size(), c.vertices) << c.script;
         EXPECT_EQ(polyline.constant_width, c.constant_width) << c.script;
+        for (std::size_t i = 0; i < c.bulges.size(); ++i)
+            EXPECT_NEAR(polyline.vertices[i].bulge, c.bulges[i], 1e-12) << c.script << " vertex " << i;
         for (std::size_t i = 0; i < c.widths.size(); ++i) {
             EXPECT_EQ(polyline.vertices[i].start_width, c.widths[i].first) << c.script << " vertex " << i;
             EXPECT_EQ(polyline.vertices[i].end_width, c.widths[i].second) << c.script << " vertex " << i;
