@@ -173,31 +173,16 @@ bool allows(int control, double value)
 
 Input<double> EditorInput::get_real(std::string_view prompt)
 {
-    auto const request = take_request();
-    while (true) {
-        auto answer = m_line.ask(Question::Text, prompt);
-        if (cancelled(answer))
-            return with_status<double>(InputStatus::Cancel);
-        auto const& text = std::get<TypedLine>(answer.value()).text;
-        if (text.empty() && !(request.control & NoNullInput))
-            return with_status<double>(InputStatus::None);
-        if (auto word = request.keywords.match(text))
-            return keyword<double>(std::move(*word));
-        auto value = parse_distance(text);
-        if (!value.is_error() && allows(request.control, value.value()))
-            return normal(value.value());
-        if (!refuse(Question::Text, request, text))
-            return with_status<double>(InputStatus::Cancel);
-    }
+    return ask_number(Question::Text, prompt, {}, { [](double number) { return number; }, nullptr });
 }
 
-Input<double> EditorInput::ask_measure(std::string_view prompt, base::Point3 base_point, Measure measure)
+Input<double> EditorInput::ask_number(Question question, std::string_view prompt, std::optional<base::Point3> base_point, Measure measure)
 {
     auto const request = take_request();
-    if (DrawingState* drawing = m_current_drawing())
-        drawing->last_point = drawing->ucs().to_world(base_point);
+    if (DrawingState* drawing = m_current_drawing(); drawing && base_point)
+        drawing->last_point = drawing->ucs().to_world(*base_point);
     while (true) {
-        auto answer = m_line.ask(Question::Point, prompt);
+        auto answer = m_line.ask(question, prompt);
         if (cancelled(answer))
             return with_status<double>(InputStatus::Cancel);
         auto const& text = std::get<TypedLine>(answer.value()).text;
@@ -208,23 +193,23 @@ Input<double> EditorInput::ask_measure(std::string_view prompt, base::Point3 bas
         if (auto number = parse_distance(text); !number.is_error()) {
             if (double const value = measure.typed(number.value()); allows(request.control, value))
                 return normal(value);
-        } else if (auto point = typed_point(text)) {
-            if (double const value = measure.between(base_point, *point); allows(request.control, value))
+        } else if (auto point = base_point ? typed_point(text) : std::nullopt) {
+            if (double const value = measure.between(*base_point, *point); allows(request.control, value))
                 return normal(value);
         }
-        if (!refuse(Question::Point, request, text))
+        if (!refuse(question, request, text))
             return with_status<double>(InputStatus::Cancel);
     }
 }
 
 Input<double> EditorInput::get_distance(std::string_view prompt, base::Point3 base_point)
 {
-    return ask_measure(prompt, base_point, { [](double number) { return number; }, [](base::Point3 from, base::Point3 to) { return from.distance_to(to); } });
+    return ask_number(Question::Point, prompt, base_point, { [](double number) { return number; }, [](base::Point3 from, base::Point3 to) { return from.distance_to(to); } });
 }
 
 Input<double> EditorInput::get_angle(std::string_view prompt, base::Point3 base_point)
 {
-    return ask_measure(prompt, base_point, { [](double degrees) { return degrees * base::pi / 180; }, angle_between });
+    return ask_number(Question::Point, prompt, base_point, { [](double degrees) { return degrees * base::pi / 180; }, angle_between });
 }
 
 Input<PickedEntity> EditorInput::pick_entity(std::string_view prompt)

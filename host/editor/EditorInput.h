@@ -103,11 +103,12 @@ private:
     Request take_request();
     Input<base::Point3> ask_point(Question question, std::string_view prompt, Request const& request);
     std::optional<base::Point3> typed_point(std::string_view text) const;
+    // What a typed number stands for, and what a point stands for (only with a base point).
     struct Measure {
         double (*typed)(double number);
         double (*between)(base::Point3 from, base::Point3 to);
     };
-    Input<double> ask_measure(std::string_view prompt, base::Point3 base_point, Measure measure);
+    Input<double> ask_number(Question question, std::string_view prompt, std::optional<base::Point3> base_point, Measure measure);
     // Refuses the typed answer; false when the user could not answer anew (a script stopped).
     bool refuse(Question question, Request const& request, std::string_view typed);
 
