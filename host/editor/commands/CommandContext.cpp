@@ -4,7 +4,9 @@
 #include "host/editor/CommandLine.h"
 #include "host/editor/Conversions.h"
 #include "host/editor/DrawingState.h"
+#include "host/editor/PointText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace editor {
@@ -26,10 +28,9 @@ double CommandContext::ucs_angle() const
 std::string CommandContext::length_text(double length) const
 {
     auto const& header = database().header();
-    auto const text = format_real(length, { .precision = header.linear_precision, .dimzin = header.dimension_zero_suppression });
-    // Only a NaN or an infinity fails, and no command computes one from finite input.
-    VERIFY(!text.is_error());
-    return text.value();
+    // A drawing may come with a $LUPREC beyond the eight places lengths are shown with.
+    auto text = format_real(length, { .precision = std::clamp(header.linear_precision, 0, 8), .dimzin = header.dimension_zero_suppression });
+    return text.is_error() ? number_text(length) : text.release_value();
 }
 
 std::string CommandContext::coordinates_text(base::Point3 world_point) const

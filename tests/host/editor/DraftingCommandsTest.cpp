@@ -237,6 +237,14 @@ TEST(DraftingCommands, InquiriesShowPlacesAndDistancesInTheCurrentUnits)
              "X 增量 = 3，Y 增量 = 4，Z 增量 = 0", "CIRCLE   图层: \"SITE\"", "圆心点 X = 5     Y = 5", "半径 2.5" }) {
         EXPECT_NE(session.output.find(expected), std::string::npos) << expected << "\n" << session.output;
     }
+
+    // A drawing may ask for more places than lengths are shown with: eight it is.
+    auto precise = db::testing::DrawingBuilder {}.build();
+    precise->header().linear_precision = 12;
+    precise->header().dimension_zero_suppression = 0;
+    EditorSession many_places("ID\n1/3,2\n", std::move(precise));
+    ASSERT_FALSE(many_places.run().is_error());
+    EXPECT_NE(many_places.output.find("X = 0.33333333     Y = 2.00000000"), std::string::npos) << many_places.output;
 }
 
 TEST(DraftingCommands, HelpListsEveryGroupsCommandsWithTheirDescriptions)
