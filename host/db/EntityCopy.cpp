@@ -74,8 +74,12 @@ base::ErrorOr<std::unique_ptr<Entity>> copy_entity(Entity const& entity, CopyTar
     copy->set_linetype(entity.linetype() ? targets.linetype_for(*entity.linetype()) : nullptr);
     TRY(copy->set_colour(entity.colour()));
     TRY(copy->set_lineweight(entity.lineweight()));
-    if (Extras const* extras = entity.extras(); extras && !extras->unmodelled.empty())
-        copy->extras_for_update().unmodelled = extras->unmodelled;
+    if (Extras const* extras = entity.extras()) {
+        if (!extras->unmodelled.empty())
+            copy->extras_for_update().unmodelled = extras->unmodelled;
+        if (targets.keeps_extended_data() && !extras->xdata.empty())
+            copy->extras_for_update().xdata = extras->xdata;
+    }
     return copy;
 }
 

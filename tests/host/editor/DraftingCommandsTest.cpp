@@ -199,6 +199,23 @@ TEST(DraftingCommands, EditsMoveTurnScaleCopyAndEraseTheSelection)
     }
 }
 
+TEST(DraftingCommands, CopyKeepsTheExtendedDataOfTheOriginal)
+{
+    db::testing::DrawingBuilder builder;
+    builder.line({ 0, 0 }, { 10, 0 });
+    db::Tags const xdata { { 1001, "TESSORA" }, { 1000, "kerb" } };
+    builder.database().model_space().all_entities()[0]->extras_for_update().xdata = xdata;
+    std::string const line = handle_of(builder.database(), 0);
+    EditorSession session("COPY\n@select " + line + "\n0,0\n0,5\n", builder.build());
+    ASSERT_FALSE(session.run().is_error());
+    auto const lines = live<db::Line>(*session.database);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_NE(lines.back()->extras(), nullptr);
+    auto const& copied = lines.back()->extras()->xdata;
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(copied[1].value, "kerb");
+}
+
 TEST(DraftingCommands, EditsTurnAndScaleEveryKindAndLeaveLockedLayersAlone)
 {
     auto drawing = db::testing::DrawingBuilder {}
