@@ -151,8 +151,16 @@ void run_rotate(CommandContext const& context)
     auto const about = selected_about_base_point(context);
     if (!about)
         return;
-    context.input.init_get(NoNullInput, "");
-    auto const angle = context.input.get_angle("\n指定旋转角度:", about->base_point);
+    context.input.init_get(NoNullInput, "Reference");
+    auto angle = context.input.get_angle("\n指定旋转角度或 [参照(R)]:", about->base_point);
+    if (angle.status == InputStatus::Keyword) {
+        auto const reference = context.input.get_angle("\n指定参照角 <0>:", about->base_point);
+        if (reference.status != InputStatus::Normal && reference.status != InputStatus::None)
+            return;
+        context.input.init_get(NoNullInput, "");
+        angle = context.input.get_angle("\n指定新角度:", about->base_point);
+        angle.value -= reference.status == InputStatus::Normal ? reference.value : 0;
+    }
     if (angle.status == InputStatus::Normal)
         move_all(context, about->entities, PlaneMotion::turning(context.to_world(about->base_point), angle.value));
 }
@@ -162,8 +170,17 @@ void run_scale(CommandContext const& context)
     auto const about = selected_about_base_point(context);
     if (!about)
         return;
-    context.input.init_get(NoNullInput | NoZero | NoNegative, "");
-    auto const factor = context.input.get_distance("\n指定比例因子:", about->base_point);
+    context.input.init_get(NoNullInput | NoZero | NoNegative, "Reference");
+    auto factor = context.input.get_distance("\n指定比例因子或 [参照(R)]:", about->base_point);
+    if (factor.status == InputStatus::Keyword) {
+        context.input.init_get(NoZero | NoNegative, "");
+        auto const reference = context.input.get_distance("\n指定参照长度 <1>:", about->base_point);
+        if (reference.status != InputStatus::Normal && reference.status != InputStatus::None)
+            return;
+        context.input.init_get(NoNullInput | NoZero | NoNegative, "");
+        factor = context.input.get_distance("\n指定新长度:", about->base_point);
+        factor.value /= reference.status == InputStatus::Normal ? reference.value : 1;
+    }
     if (factor.status == InputStatus::Normal)
         move_all(context, about->entities, PlaneMotion::scaling(context.to_world(about->base_point), factor.value));
 }
