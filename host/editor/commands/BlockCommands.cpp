@@ -121,9 +121,8 @@ void run_explode(CommandContext const& context)
         return;
     db::Database& database = context.database();
     std::size_t refused = 0;
-    for (db::Handle const handle : chosen.value) {
-        db::Object* const object = database.find(handle);
-        auto* const reference = object && object->type() == db::ObjectType::BlockReference ? static_cast<db::BlockReference*>(object) : nullptr;
+    for (db::Entity* entity : context.entities(chosen.value)) {
+        auto* const reference = entity->type() == db::ObjectType::BlockReference ? static_cast<db::BlockReference*>(entity) : nullptr;
         auto parts = reference && !reference->layer()->is_locked() ? exploded(*reference) : std::nullopt;
         if (!parts) {
             ++refused;

@@ -15,6 +15,16 @@ db::Database& CommandContext::database() const { return drawing.database(); }
 
 void CommandContext::print(std::string_view text) const { line.print(text); }
 
+std::vector<db::Entity*> CommandContext::entities(std::vector<db::Handle> const& handles) const
+{
+    std::vector<db::Entity*> found;
+    for (db::Handle const handle : handles) {
+        if (db::Object* const object = database().find(handle); object && db::Entity::is_entity_type(object->type()))
+            found.push_back(static_cast<db::Entity*>(object));
+    }
+    return found;
+}
+
 base::Point3 CommandContext::to_world(base::Point3 ucs_point) const { return drawing.ucs().to_world(ucs_point); }
 
 base::Point3 CommandContext::to_ucs(base::Point3 world_point) const { return drawing.ucs().to_frame(world_point); }

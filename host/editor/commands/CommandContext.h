@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace editor {
 
@@ -20,6 +21,8 @@ struct CommandContext {
 
     db::Database& database() const;
     void print(std::string_view text) const;
+    // The live entities the handles of a selection name, in its order.
+    std::vector<db::Entity*> entities(std::vector<db::Handle> const& handles) const;
 
     // The user gives points in the current UCS; the drawing keeps them in world coordinates.
     base::Point3 to_world(base::Point3 ucs_point) const;

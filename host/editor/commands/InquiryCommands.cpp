@@ -121,10 +121,8 @@ void run_list(CommandContext const& context)
     if (chosen.status != InputStatus::Normal)
         return;
     EntityListing listing(context);
-    for (db::Handle const handle : chosen.value) {
-        if (db::Object const* object = context.database().find(handle); object && db::Entity::is_entity_type(object->type()))
-            listing.list(static_cast<db::Entity const&>(*object));
-    }
+    for (db::Entity const* entity : context.entities(chosen.value))
+        listing.list(*entity);
 }
 
 void run_id(CommandContext const& context)

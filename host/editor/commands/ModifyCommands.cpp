@@ -23,11 +23,7 @@ std::vector<db::Entity*> selected_entities(CommandContext const& context)
     if (chosen.status != InputStatus::Normal)
         return entities;
     std::size_t locked = 0;
-    for (db::Handle const handle : chosen.value) {
-        db::Object* const object = context.database().find(handle);
-        if (!object || !db::Entity::is_entity_type(object->type()))
-            continue;
-        auto* const entity = static_cast<db::Entity*>(object);
+    for (db::Entity* entity : context.entities(chosen.value)) {
         if (entity->layer()->is_locked())
             ++locked;
         else
