@@ -112,7 +112,11 @@ BOOL CDlgCoorNet::OnInitDialog()
 
     CString current;
     GetCurrentCoordinateName(current);
-    int const index = m_systemList.FindString(0, current);
+    // The list's own search takes a name that merely begins with the current one (厂区二期 for 厂区)
+    // when it comes first; the system of exactly that name wins over it.
+    int index = m_systemList.FindStringExact(0, current);
+    if (index < 0)
+        index = m_systemList.FindString(0, current);
     m_systemList.SetCurSel(index);
     if (index < 0) {
         m_baseXEdit.SetWindowText("0.0");

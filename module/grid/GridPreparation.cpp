@@ -70,7 +70,11 @@ std::optional<GridContext> PrepareGrid(double spacing, AcGePoint3d const& origin
             && SpacingAdvances(spacing, context.firstX, upperRight.x) && SpacingAdvances(spacing, context.firstY, upperRight.y);
     }
     if (context.hasGridPoints) {
-        double const points = StepsBelow(context.firstX, upperRight.x, spacing) * StepsBelow(context.firstY, upperRight.y, spacing);
+        // A range short of the first row still labels every column, and the line grid draws the
+        // rows of a range short of the first column: each counts as a line of grid points.
+        double const columns = std::max(StepsBelow(context.firstX, upperRight.x, spacing), 1.0);
+        double const rows = std::max(StepsBelow(context.firstY, upperRight.y, spacing), 1.0);
+        double const points = columns * rows;
         if (points > kMaximumGridPoints) {
             acutPrintf("\n坐标网有 %.0f 个网格点,超过 %.0f 个:请加大网格间距或缩小绘制范围。", points, kMaximumGridPoints);
             return std::nullopt;

@@ -119,6 +119,15 @@ TEST(CoorNetDialog, OpensAsACrossGridWithTheCurrentSystemSelected)
         { "no systems, no base", [] { return DrawingBuilder {}.build(); }, false, { "X-Y" }, 0, "0.000", "0.000" },
         { "no systems, a stored base", [] { return DrawingBuilder {}.build(); }, true, { "X-Y" }, 0, "500", "abc" },
         { "a site system current", current("A2-B2"), true, { "A1-B1", "A2-B2", "X-Y" }, 1, "1000.000", "2000.000" },
+        // The list's own search takes the first name that begins with the current one, from the
+        // second entry on: the system of exactly that name comes first.
+        { "a current name that begins a later one",
+            [] {
+                auto drawing = DrawingBuilder {}.ucs("厂区", { 100, 200 }).ucs("厂区二期", { 300, 400 }).build();
+                drawing->header().ucs = { "厂区", drawing->ucs_table().find("厂区")->frame };
+                return drawing;
+            },
+            false, { "厂区", "厂区二期", "X-Y" }, 0, "100.000", "200.000" },
     };
     for (Case const& c : cases) {
         ModuleHost host("DRAWCOORNET\n@dialog 209\n@esc\n", c.drawing());

@@ -3,6 +3,7 @@
 #include "module/grid/CrossGrid.h"
 #include "module/grid/GridLabels.h"
 #include "module/grid/GridPreparation.h"
+#include "module/grid/LineGrid.h"
 #include "module/grid/WorldGridBase.h"
 
 #include "helper/ArxDistionary.h"
@@ -170,4 +171,24 @@ TEST(GridPreparation, AGridOfMoreThanTenMillionPointsIsRefusedBeforeAnythingIsMa
     ASSERT_TRUE(grid);
     EXPECT_TRUE(grid->hasGridPoints);
     FinishGrid(*grid);
+}
+
+TEST(GridPreparation, ARangeShortOfTheFirstRowOrColumnCountsItsLoneLineOfPoints)
+{
+    // Its labels or lines alone would be as many as the points of a full grid: 15999999 steps
+    // of 0.125 below 2000000.
+    struct Case {
+        char const* name;
+        std::function<void()> draw;
+    };
+    Case const cases[] = {
+        { "cross grid, a row of column labels", [] { DrawCrossGrid(0.125, { 0, 0, 0 }, { 0, 0, 0 }, { 2e6, 0, 0 }, "X-Y", 1); } },
+        { "line grid, a column of row lines", [] { DrawLineGrid(0.125, { 0, 0, 0 }, { 0, 0, 0 }, { 0, 2e6, 0 }, "X-Y", 1); } },
+    };
+    for (Case const& c : cases) {
+        ModuleHost host("", DrawingBuilder {}.build());
+        c.draw();
+        EXPECT_NE(host.output().find("坐标网有 15999999 个网格点"), std::string::npos) << c.name << ": " << host.output();
+        EXPECT_TRUE(grid_test::group_names(host.drawing()).empty()) << c.name;
+    }
 }
