@@ -162,10 +162,12 @@ base::ErrorOr<void> DrawingLoader::read_table_record(db::SymbolTable& table, Rec
             linetype->set_description(text(tag));
         } else if (linetype && code == 49) {
             dashes.push_back({ TRY(real(tag)) });
-        } else if (linetype && (code == 72 || code == 73 || code == 40 || (code == 74 && TRY(integer(tag)) == 0))) {
-            // Alignment, dash count, pattern length and plain-dash markers follow from the dashes.
+        } else if (linetype && (code == 72 || code == 73 || code == 40)) {
+            // Alignment, dash count and pattern length follow from the dashes.
         } else if (linetype && !dashes.empty() && is_dash_element_code(code)) {
-            // Some writers give the whole element of a plain dash: it keeps its flags (74 0) first.
+            // A dash keeps its element as written, a plain dash's lone "74 0" too, so that it is
+            // written back as read; a writer that gives more of a plain dash's element without
+            // its flags gets them first.
             db::Tags& element = dashes.back().element;
             if (element.empty() && code != 74)
                 element.push_back({ 74, "0" });

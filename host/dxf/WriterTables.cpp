@@ -43,12 +43,11 @@ void write_linetype(ObjectWriter& out, db::LinetypeRecord const& linetype)
     tags.integer(72, 'A');
     tags.integer(73, static_cast<std::int64_t>(linetype.dashes().size()));
     tags.real(40, linetype.pattern_length());
+    // A dash goes out as it came in: group 74 defaults to 0, so a plain dash that R12 or a
+    // program's own writer gave without it needs none, and one given with "74 0" keeps it.
     for (db::LinetypeDash const& dash : linetype.dashes()) {
         tags.real(49, dash.length);
-        if (dash.element.empty())
-            tags.integer(74, 0);
-        else
-            write_tags(tags, dash.element);
+        write_tags(tags, dash.element);
     }
 }
 

@@ -39,6 +39,12 @@ std::string save(LoadResult const& drawing, std::string const& name)
     return path;
 }
 
+// A dash without a shape or text: no element, or only its flags "74 0" where the writer gave them.
+bool is_plain(db::LinetypeDash const& dash)
+{
+    return dash.element.empty() || (dash.element.size() == 1 && dash.element[0].code == 74 && dash.element[0].value == "0");
+}
+
 // The first opaque object or entity of the type in the range.
 template<typename Opaque, typename Range>
 Opaque const* first_of_type(Range const& objects, std::string_view type)
@@ -123,14 +129,14 @@ TEST(ForeignDrawing, KeepsUnnamedShapeFileStylesAndEachDashWithItsElement)
         db::LinetypeRecord const* border = database.linetypes().find("BORDER2");
         ASSERT_NE(border, nullptr);
         ASSERT_EQ(border->dashes().size(), 4u);
-        EXPECT_TRUE(border->dashes()[0].element.empty());
+        EXPECT_TRUE(is_plain(border->dashes()[0]));
         EXPECT_EQ(border->dashes()[1].length, -0.1);
         ASSERT_GE(border->dashes()[1].element.size(), 3u);
         EXPECT_EQ(border->dashes()[1].element[0].code, 74);
         EXPECT_EQ(border->dashes()[1].element[1].value, "132");
         EXPECT_EQ(border->dashes()[1].element[2].code, 340);
         EXPECT_EQ(db::Handle::from_hex(border->dashes()[1].element[2].value), (*shapes)->handle());
-        EXPECT_TRUE(border->dashes()[2].element.empty());
+        EXPECT_TRUE(is_plain(border->dashes()[2]));
 
         db::LinetypeRecord const* gas = database.linetypes().find("GASLINE");
         ASSERT_NE(gas, nullptr);
@@ -287,10 +293,39 @@ TEST(ForeignDrawing, APlainDashWrittenWithItsWholeElementKeepsItsFlagsFirst)
         ASSERT_EQ(element.size(), 6u);
         EXPECT_EQ(element[0].code, 74);
         EXPECT_EQ(element[1].code, 75);
-        EXPECT_TRUE(dashed->dashes()[1].element.empty());
+        ASSERT_EQ(dashed->dashes()[1].element.size(), 1u);
+        EXPECT_EQ(dashed->dashes()[1].element[0].code, 74);
     }
     auto const check = test_tools::ezdxf_check(path);
     EXPECT_TRUE(check.clean()) << check.output;
+}
+
+TEST(ForeignDrawing, PlainDashesAreWrittenBackWithOrWithoutTheirFlagsAsTheyWereRead)
+{
+    struct Case {
+        char const* what;
+        char const* dashes;
+    };
+    // R12 has no group 74; later releases' writers give "74 0" after each plain dash.
+    Case const cases[] {
+        { "R12", "49\n0.5\n49\n-0.25\n" },
+        { "R2000", "49\n0.5\n74\n0\n49\n-0.25\n74\n0\n" },
+    };
+    for (Case const& c : cases) {
+        std::string const text = std::string("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n70\n1\n"
+                                             "0\nLTYPE\n5\n14\n2\nDASHED\n70\n0\n3\n__ __\n72\n65\n73\n2\n40\n0.75\n")
+            + c.dashes + "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+        auto loaded = load_text(text, "plan.dxf");
+        ASSERT_FALSE(loaded.is_error()) << c.what << ": " << loaded.error().message();
+        std::ifstream saved(save(loaded.value(), std::string("plain-dashes-") + c.what + ".dxf"), std::ios::binary);
+        std::string const written { std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>() };
+        std::size_t const record = written.find("\r\nDASHED\r\n");
+        ASSERT_NE(record, std::string::npos) << c.what;
+        std::string const expected = std::string(c.dashes).find("74") == std::string::npos
+            ? " 49\r\n0.5\r\n 49\r\n-0.25\r\n  0\r\n"
+            : " 49\r\n0.5\r\n 74\r\n0\r\n 49\r\n-0.25\r\n 74\r\n0\r\n  0\r\n";
+        EXPECT_NE(written.find(expected, record), std::string::npos) << c.what;
+    }
 }
 
 TEST(ForeignDrawing, RepeatedRepairsOfDifferentObjectsAreOneWarningThatNamesTheFirst)
