@@ -26,13 +26,13 @@ constexpr std::size_t no_line_end = std::string_view::npos;
 
 constexpr std::size_t block_size = 64;
 
-// Bit i is set when block[i] ends a line, or is a NUL byte: a NUL, which no text of an ASCII
-// drawing holds, ends its line so that taking the line finds it, at no cost to the other lines.
-std::uint64_t line_ends_of_full_block(char const* block)
+// Bit i is set when block[i] ends a line (is line_end), or is a NUL byte: a NUL, which no text of
+// an ASCII drawing holds, ends its line so that taking the line finds it, at no cost to the other lines.
+std::uint64_t line_ends_of_full_block(char const* block, char line_end)
 {
     std::uint64_t line_ends = 0;
 #if defined(__SSE2__)
-    __m128i const newline = _mm_set1_epi8('\n');
+    __m128i const newline = _mm_set1_epi8(line_end);
     __m128i const nul = _mm_setzero_si128();
     for (std::size_t i = 0; i < block_size; i += 16) {
         __m128i const bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(block + i));
@@ -41,21 +41,31 @@ std::uint64_t line_ends_of_full_block(char const* block)
     }
 #else
     for (std::size_t i = 0; i < block_size; ++i)
-        line_ends |= std::uint64_t { block[i] == '\n' || block[i] == '\0' } << i;
+        line_ends |= std::uint64_t { block[i] == line_end || block[i] == '\0' } << i;
 #endif
     return line_ends;
 }
 
 // The line ends of the block at start; the last block of the input may be short.
-std::uint64_t line_ends_of_block(std::string_view bytes, std::size_t start)
+std::uint64_t line_ends_of_block(std::string_view bytes, std::size_t start, char line_end)
 {
     std::size_t const size = bytes.size() - start;
     if (size >= block_size)
-        return line_ends_of_full_block(bytes.data() + start);
+        return line_ends_of_full_block(bytes.data() + start, line_end);
     char padded[block_size] {};
     std::memcpy(padded, bytes.data() + start, size);
     // The padding is no NUL of the input.
-    return line_ends_of_full_block(padded) & ((std::uint64_t { 1 } << size) - 1);
+    return line_ends_of_full_block(padded, line_end) & ((std::uint64_t { 1 } << size) - 1);
+}
+
+// Old writers of one platform end lines with a carriage return alone. The first line is a group
+// code, at most max_group_code_length bytes, so its end tells the file's line ends without a scan.
+char line_end_of(std::string_view bytes)
+{
+    std::string_view const first_line = bytes.substr(0, max_group_code_length + 1);
+    std::size_t const end = first_line.find_first_of("\r\n");
+    bool const carriage_return_alone = end != no_line_end && bytes[end] == '\r' && (end + 1 == bytes.size() || bytes[end + 1] != '\n');
+    return carriage_return_alone ? '\r' : '\n';
 }
 
 std::string_view without_carriage_return(std::string_view line)
@@ -103,8 +113,9 @@ AsciiTagReader::AsciiTagReader(std::string_view bytes, std::string_view file)
 {
     if (m_bytes.starts_with(utf8_byte_order_mark))
         m_position = utf8_byte_order_mark.size();
+    m_line_end = line_end_of(m_bytes.substr(m_position));
     if (!m_bytes.empty())
-        m_block_line_ends = line_ends_of_block(m_bytes, 0);
+        m_block_line_ends = line_ends_of_block(m_bytes, 0, m_line_end);
 }
 
 base::Error AsciiTagReader::error(std::uint64_t line, std::string_view message) const
@@ -130,7 +141,7 @@ std::size_t AsciiTagReader::take_distant_line_end(std::size_t max_length)
         m_block_start += block_size;
         if (m_block_start >= limit)
             return no_line_end_before_limit;
-        m_block_line_ends = line_ends_of_block(m_bytes, m_block_start);
+        m_block_line_ends = line_ends_of_block(m_bytes, m_block_start, m_line_end);
     }
     if (m_block_start + static_cast<std::size_t>(std::countr_zero(m_block_line_ends)) >= limit)
         return no_line_end_before_limit;
@@ -178,7 +189,7 @@ inline bool AsciiTagReader::take_tag_in_block(Tag& tag)
         if (m_bytes.size() - m_position < block_size)
             return false;
         m_block_start = m_position;
-        m_block_line_ends = line_ends_of_full_block(m_bytes.data() + m_position);
+        m_block_line_ends = line_ends_of_full_block(m_bytes.data() + m_position, m_line_end);
         after_code_line = m_block_line_ends & (m_block_line_ends - 1);
         if (after_code_line == 0)
             return false;
@@ -190,7 +201,7 @@ inline bool AsciiTagReader::take_tag_in_block(Tag& tag)
     int const code = plain_group_code(without_carriage_return({ block + start, code_line_end - start }));
     if (code < min_group_code || code > max_group_code || code == comment_group_code)
         return false;
-    if (block[code_line_end] != '\n' || block[value_line_end] != '\n')
+    if (block[code_line_end] != m_line_end || block[value_line_end] != m_line_end)
         return false;
     // Both lines are shorter than a block, and so within every length limit.
     static_assert(block_size <= max_group_code_length && block_size <= max_value_length);

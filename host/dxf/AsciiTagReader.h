@@ -51,6 +51,8 @@ private:
     base::Error error(std::uint64_t line, std::string_view message) const;
 
     std::string_view m_bytes;
+    // What ends the file's lines: a line feed, after a carriage return or not, or a carriage return alone.
+    char m_line_end { '\n' };
     std::size_t m_position { 0 };
     // The line ends not yet taken in the block of bytes from m_block_start, a bit for each byte:
     // a file's lines are a few bytes long, and one comparison of a whole block finds several.

@@ -66,9 +66,21 @@ FileContents::Memory allocate(std::size_t size)
 
 base::Error changed(std::string const& path) { return base::Error::from_string(path + ": the file changed while it was read"); }
 
+// One read(2) of up to wanted bytes, repeated when a signal interrupts it; 0 at the end of the file.
+base::ErrorOr<std::size_t> read_some(int fd, std::string const& path, char* into, std::size_t wanted)
+{
+    while (true) {
+        ssize_t const got = ::read(fd, into, wanted);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            return base::Error::from_errno(path, errno);
+    }
 }
 
-base::ErrorOr<FileContents> FileContents::read(std::string const& path, ReadObserver const& after_each_read)
+}
+
+base::ErrorOr<FileContents> FileContents::read(std::string const& path, ReadObserver const& after_each_read, StartCheck const& check_start)
 {
     Descriptor const file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd() < 0)
@@ -83,25 +95,37 @@ base::ErrorOr<FileContents> FileContents::read(std::string const& path, ReadObse
     // the machine's memory cannot be loaded, and trying would only push everything else out.
     if (size > memory_size())
         return base::Error::from_string(path + ": the file is " + gibibytes(size) + ", more than the " + gibibytes(memory_size()) + " of memory of this computer");
+    // A file of gigabytes of zeros, or anything else that is no drawing, is told by its start:
+    // refused there, it costs neither the memory nor the time of reading it whole.
+    std::string first_bytes;
+    if (check_start) {
+        first_bytes.resize(std::min(size, start_size));
+        for (std::size_t got = 0; got < first_bytes.size();) {
+            std::size_t const more = TRY(read_some(file.fd(), path, first_bytes.data() + got, first_bytes.size() - got));
+            if (more == 0)
+                return changed(path);
+            got += more;
+            if (after_each_read)
+                after_each_read(got);
+        }
+        TRY(check_start(first_bytes));
+    }
     FileContents::Memory data = allocate(std::max<std::size_t>(size, 1));
     if (!data)
         return base::Error::from_string(path + ": there is not enough memory to read the file of " + std::to_string(size) + " bytes");
-    std::size_t done = 0;
+    std::copy(first_bytes.begin(), first_bytes.end(), data.get());
+    std::size_t done = first_bytes.size();
     while (true) {
         // One byte beyond the size, so that a file that grew is noticed as well.
         std::size_t const wanted = done < size ? std::min(read_size, size - done) : 1;
         char spare;
         char* const into = done < size ? data.get() + done : &spare;
-        ssize_t const got = ::read(file.fd(), into, wanted);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return base::Error::from_errno(path, errno);
+        std::size_t const got = TRY(read_some(file.fd(), path, into, wanted));
         if (got == 0)
             break;
         if (done >= size)
             return changed(path);
-        done += static_cast<std::size_t>(got);
+        done += got;
         if (after_each_read)
             after_each_read(done);
     }

@@ -16,10 +16,15 @@ class FileContents {
 public:
     // Called after each read with the bytes read so far: where a test changes the file under the reader.
     using ReadObserver = std::function<void(std::size_t bytes_read)>;
+    // Given the file's first start_size bytes (all of a smaller file) before the memory for the
+    // whole file is found; an error refuses the file there.
+    using StartCheck = std::function<base::ErrorOr<void>(std::string_view first_bytes)>;
+    static constexpr std::size_t start_size = std::size_t { 64 } << 10;
 
     // Fails with a message for a file that is no regular file, one larger than the machine's
-    // memory, one the memory cannot be found for, and one whose size changes while it is read.
-    static base::ErrorOr<FileContents> read(std::string const& path, ReadObserver const& after_each_read = {});
+    // memory, one the memory cannot be found for, one whose size changes while it is read, and
+    // one whose start check_start refuses.
+    static base::ErrorOr<FileContents> read(std::string const& path, ReadObserver const& after_each_read = {}, StartCheck const& check_start = {});
 
     std::string_view bytes() const { return { m_data.get(), m_size }; }
 

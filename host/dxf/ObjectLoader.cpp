@@ -244,10 +244,14 @@ void DrawingLoader::resolve_layer_linetypes()
     }
 }
 
+// A text without group 7, or whose style the table lacks, is in the standard style, whatever
+// $TEXTSTYLE makes current for texts drawn from now on.
 void DrawingLoader::style_texts()
 {
+    db::TextStyleRecord* const standard = m_database->text_styles().find(db::standard_text_style_name);
+    VERIFY(standard);
     for (db::Text* text_entity : m_unstyled_texts)
-        text_entity->style = &m_database->current_text_style();
+        text_entity->style = standard;
 }
 
 }

@@ -35,6 +35,21 @@ void make_file(std::string const& path, std::size_t size)
     std::ofstream(path, std::ios::binary) << std::string(size, 'x');
 }
 
+// Runs read in a child whose address space, 1 GiB, is too small for the sparse files of these
+// tests, and expects it to fail with message.
+template<typename Read>
+void expect_refusal_in_small_address_space(Read read, std::string const& message)
+{
+    auto read_in_small_address_space = [&] {
+        rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = rlim_t { 1 } << 30;
+        ::setrlimit(RLIMIT_AS, &limit);
+        auto result = read();
+        std::_Exit(result.is_error() && result.error().message() == message ? 0 : 1);
+    };
+    EXPECT_EXIT(read_in_small_address_space(), testing::ExitedWithCode(0), "");
+}
+
 bool address_sanitizer()
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -67,17 +82,22 @@ TEST(FileContents, MemoryThatCannotBeHadIsAMessageNotAnAbort)
     TemporaryFolder folder;
     std::string const path = folder.file("large.dxf");
     make_sparse(path, 3 * gibibyte);
-    // In a child whose address space is too small for the file.
-    auto read_in_small_address_space = [&] {
-        rlimit limit {};
-        limit.rlim_cur = limit.rlim_max = rlim_t { 1 } << 30;
-        ::setrlimit(RLIMIT_AS, &limit);
-        auto read = FileContents::read(path);
-        bool const refused = read.is_error() && read.error().message() == path + ": there is not enough memory to read the file of 3221225472 bytes";
-        std::_Exit(refused ? 0 : 1);
-    };
-    EXPECT_EXIT(read_in_small_address_space(),
-        testing::ExitedWithCode(0), "");
+    expect_refusal_in_small_address_space([&] { return FileContents::read(path); }, path + ": there is not enough memory to read the file of 3221225472 bytes");
+}
+
+TEST(FileContents, AFileThatIsNoDrawingIsRefusedAtItsStartBeforeItIsReadWhole)
+{
+    if (address_sanitizer())
+        GTEST_SKIP() << "the address sanitizer needs all of the address space it reserved";
+    TemporaryFolder folder;
+    std::string const zeros = folder.file("zeros.dxf");
+    make_sparse(zeros, 3 * gibibyte);
+    expect_refusal_in_small_address_space([&] { return load_file(zeros); }, zeros + ", line 1: the line holds a NUL byte, which no text of an ASCII drawing holds");
+    // Padding after the end, as some writers leave it, is not read at the start either.
+    std::string const padded = folder.file("padded.dxf");
+    std::ofstream(padded, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n" << std::string(16, '\0');
+    auto loaded = load_file(padded);
+    EXPECT_FALSE(loaded.is_error()) << loaded.error().message();
 }
 
 TEST(FileContents, ADrawingTooLargeForTheMemoryLeftFailsItsLoadWithAMessage)

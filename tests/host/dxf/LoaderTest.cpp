@@ -427,6 +427,23 @@ TEST(Loader, RepairsWhatTheDatabaseCannotHoldAndWarnsWithCodes)
     EXPECT_EQ(std::ranges::distance(group->members()), 1);
 }
 
+TEST(Loader, ATextWithoutAStyleOrWithAnUnknownOneIsInTheStandardStyleNotTheCurrentOne)
+{
+    std::string text = drawing("AC1015", "ANSI_1252", text_entity("plain") + "0\nTEXT\n8\nA\n7\nNOSTYLE\n10\n0\n20\n0\n40\n1\n1\nunknown\n");
+    text = replace_first(text, "0\nENDSEC\n0\nSECTION\n2\nTABLES\n", "9\n$TEXTSTYLE\n7\nNOTES\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n"
+        "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nNOTES\n70\n0\n3\nsimplex\n0\nSTYLE\n2\nStandard\n70\n0\n3\ntxt\n0\nENDTAB\n");
+    auto result = load(text);
+    ASSERT_FALSE(result.is_error()) << result.error().message();
+    db::Database const& database = *result.value().database;
+    EXPECT_EQ(database.current_text_style().name(), "NOTES");
+    auto texts = entities_of<db::Text>(database.model_space());
+    ASSERT_EQ(texts.size(), 2u);
+    for (db::Text const* loaded : texts) {
+        ASSERT_NE(loaded->style, nullptr) << loaded->contents;
+        EXPECT_EQ(loaded->style->name(), "Standard") << loaded->contents;
+    }
+}
+
 TEST(Loader, GivesHandlesToR12ObjectsWithoutThemAndKeepsPolylineVertices)
 {
     LoadResult const result = load_fixture("r12-no-handles.dxf");

@@ -47,7 +47,7 @@ TEST(TagReader, SplitsLinesOfEveryLengthAndGroupCodesOfEveryLayout)
 {
     // Lengths that put line ends on every byte of the 64-byte blocks the reader scans, and across them.
     for (std::size_t length = 0; length <= 140; ++length) {
-        for (std::string_view line_end : { "\n", "\r\n" }) {
+        for (std::string_view line_end : { "\n", "\r\n", "\r" }) {
             std::string const value(length, 'x');
             auto tags = read_all("  1" + std::string(line_end) + value + std::string(line_end) + "0" + std::string(line_end) + "EOF");
             ASSERT_FALSE(tags.is_error()) << length << ": " << tags.error().message();
