@@ -504,6 +504,8 @@ def script_files(c):
     missing = os.path.join(c.folder, "none.scr")
     done = tessora("-s", missing, c.drawing, c.drawing)
     c.expect("missing script", done.returncode == 2 and done.stderr.count(b"cannot open script") == 1 and not done.stdout, f"{done}")
+    done = tessora("-s", c.folder, c.drawing)
+    c.expect("script folder", done.returncode == 2 and b"cannot read script" in done.stderr and not done.stdout, f"{done}")
 
     with open(c.drawing, "rb") as file:
         before = file.read()
