@@ -497,6 +497,10 @@ def script_files(c):
     done = tessora("--strict", "-s", typo, "-o", saved, c.drawing)
     c.expect("--strict", done.returncode == 1 and f'script {typo}:2: unknown command "frob"'.encode() in done.stderr
              and not os.path.exists(saved), f"{done}")
+    inside = script_file("inside.scr", b"ZOOM\n'NOPE\nE\n")
+    done = tessora("--strict", "-s", inside, "-o", saved, c.drawing)
+    c.expect("--strict", done.returncode == 1 and f'script {inside}:2: unknown command "NOPE"'.encode() in done.stderr
+             and not os.path.exists(saved), f"a transparent command: {done}")
     done = tessora("-s", typo, "-o", saved, c.drawing)
     c.expect("unknown command", done.returncode == 0 and done.stderr.decode().startswith(f'script {typo}:2: unknown command "frob"'), f"{done}")
     c.expect("unknown command", os.path.exists(saved) and not ezdxf.readfile(saved).layers.get("A").is_on(), "the run went on")
