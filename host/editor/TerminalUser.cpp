@@ -62,10 +62,23 @@ void TerminalUser::write(std::string_view raw)
         std::fwrite(m_open_line.data(), 1, m_open_line.size(), stdout);
         std::fwrite(text.data(), 1, line_end + 1, stdout);
         m_open_line.assign(text.substr(line_end + 1));
+        m_after_left_prompt = false;
     } else {
         m_open_line.append(text);
     }
     std::fflush(stdout);
+}
+
+void TerminalUser::end_shown_line()
+{
+    if (m_open_line.empty() && !m_after_left_prompt)
+        return;
+    std::fwrite(m_open_line.data(), 1, m_open_line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    m_open_line.clear();
+    m_after_left_prompt = false;
+    m_after_typed_line = true;
 }
 
 std::string TerminalUser::prompt_for(Question question) const
@@ -126,6 +139,7 @@ base::ErrorOr<Answer> TerminalUser::next(Question question)
             if (ends_session)
                 std::fputc('\n', stdout);
             m_after_typed_line = ends_session;
+            m_after_left_prompt = !ends_session;
             // A dialog's Esc is echoed nowhere else, and the person should see it was taken.
             if (!ends_session && question == Question::Dialog)
                 write("*取消*");
@@ -151,6 +165,7 @@ base::ErrorOr<void> TerminalUser::reject(std::string_view reason)
     if (m_unrecorded_answer && m_answer_record)
         m_answer_record->answer_refused();
     m_unrecorded_answer.reset();
+    end_shown_line();
     std::fprintf(stderr, "%s\n", base::shown_safely(reason).c_str());
     return {};
 }

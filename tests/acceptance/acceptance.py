@@ -466,6 +466,15 @@ def terminal_dialogs(c):
              f"the box drawn, its prompt shown again below and after a refused answer:\n{lines}")
 
 
+    # A refusal's reason stands on a line of its own: below the prompt Esc left at a Yes/No box
+    # (which Esc does not close), and after what the host printed about the answer.
+    run, lines = at_terminal(c, ["SETCOORDINATE", "219", "225=1", "226=2", "", "220", ESC, "n", ESC,
+                                 "DELETELAYER", "@select #{a1}".format(**c.h), "maybe", ESC, CTRL_D])
+    refused = "the message box offers [是] [否]"
+    c.expect("refusal", run.status == 0 and refused in lines and "expected one of the keywords Y/N, got 'maybe'" in lines
+             and lines.index("无效的选项关键字。") < lines.index("expected one of the keywords Y/N, got 'maybe'"), f"refusals:\n{lines}")
+
+
 def script_files(c):
     """Script files as editors save them, unknown commands, files named on the command line,
     what reaches a terminal, and transcripts."""
