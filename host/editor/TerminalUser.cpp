@@ -172,10 +172,11 @@ base::ErrorOr<void> TerminalUser::reject(std::string_view reason)
 
 base::ErrorOr<void> TerminalUser::reject(Question expected)
 {
-    // What a person can type at a message box is more than the script's one form.
+    // What a person can type at a message box or a dialog is more than the script's forms.
     std::string const takes = expected == Question::MessageBox
         ? "Enter for the default button, a button's name or its first letter (Y, N, OK, C)"
-        : std::string(describe(expected));
+        : expected == Question::Dialog ? "a control's ID, ID=TEXT, Enter or a dialog line such as @click ID (? lists them)"
+                                       : std::string(describe(expected));
     return reject("expected " + takes + ", got '" + base::excerpt(m_last_line) + "'");
 }
 
