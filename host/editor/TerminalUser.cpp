@@ -135,7 +135,8 @@ base::ErrorOr<Answer> TerminalUser::next(Question question)
         auto edited = m_editor.read_line(m_prompt, question == Question::Command, question == Question::Command ? m_complete : Completer {});
         m_open_line.clear();
         if (edited.end != EditedLine::End::Enter) {
-            bool const ends_session = edited.end == EditedLine::End::EndOfInput;
+            // Inside a command the end of input is Esc, and is shown as Esc is.
+            bool const ends_session = edited.end == EditedLine::End::EndOfInput && question == Question::Command;
             if (ends_session)
                 std::fputc('\n', stdout);
             m_after_typed_line = ends_session;
@@ -143,7 +144,7 @@ base::ErrorOr<Answer> TerminalUser::next(Question question)
             // A dialog's Esc is echoed nowhere else, and the person should see it was taken.
             if (!ends_session && question == Question::Dialog)
                 write("*取消*");
-            Answer end = ends_session && question == Question::Command ? Answer { EndOfInput {} } : Answer { EscapeKey {} };
+            Answer end = ends_session ? Answer { EndOfInput {} } : Answer { EscapeKey {} };
             fit_answer(end, question);
             return taken(std::move(end));
         }

@@ -425,6 +425,10 @@ def terminal_keys(c):
         following = lines[lines.index(line) + 1:]
         c.expect("cancel", any(next_line.startswith("命令: ") for next_line in following[:2]), f"no prompt after {line!r}")
     c.expect_layers("cancel", run, AS_LOADED, "B")
+    # Ctrl-D inside a command is Esc, and shows as one.
+    run, lines = at_terminal(c, ["ZOOM", CTRL_D, "SYSTEMINIT", CTRL_D, CTRL_D])
+    c.expect("Ctrl-D", run.status == 0 and [line for line in lines if line.endswith("*取消*")] == expected[:1] + expected[2:3],
+             f"Ctrl-D inside commands:\n{lines}")
     c.expect("cancel", system_init_record(run.saved) is None, "a cancelled SYSTEMINIT stored its record")
 
     # A line wider than the terminal shows its part around the cursor.
