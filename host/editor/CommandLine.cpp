@@ -97,7 +97,7 @@ base::ErrorOr<Answer> CommandLine::ask(Question question, std::string_view promp
         auto const* typed = std::get_if<TypedLine>(&answer);
         if (question == Question::Command || !typed || !typed->text.starts_with('\'') || !on_transparent_command)
             return answer;
-        on_transparent_command(std::string_view(typed->text).substr(1));
+        TRY(on_transparent_command(std::string_view(typed->text).substr(1)));
     }
 }
 

@@ -46,9 +46,9 @@ public:
 
     // Prints the prompt and returns the next answer that fits, echoed. Inside a command a typed
     // line "'NAME" goes to on_transparent_command and the question is asked again. Fails when
-    // the user fails (a script line that does not fit).
+    // the user fails (a script line that does not fit, or an unknown name where that fails it).
     base::ErrorOr<Answer> ask(Question question, std::string_view prompt);
-    std::function<void(std::string_view name)> on_transparent_command;
+    std::function<base::ErrorOr<void>(std::string_view name)> on_transparent_command;
 
     // The last answer made no sense for the question: a queued answer is dropped, the user is told
     // (and a script stops).

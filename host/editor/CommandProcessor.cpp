@@ -29,7 +29,7 @@ CommandProcessor::CommandProcessor(CommandLine& line, EditorInput& input, Comman
     , m_commands(commands)
     , m_current_drawing(std::move(current_drawing))
 {
-    m_line.on_transparent_command = [this](std::string_view name) { run_transparently(name); };
+    m_line.on_transparent_command = [this](std::string_view name) { return run_transparently(name); };
     m_line.run_sent_commands = [this](std::vector<std::string> answers) { return run_sent(std::move(answers)); };
 }
 
@@ -111,17 +111,18 @@ void CommandProcessor::run_command(Command const& command)
         m_input.offer_pick_first(std::move(outer_pick_first));
 }
 
-void CommandProcessor::run_transparently(std::string_view name)
+base::ErrorOr<void> CommandProcessor::run_transparently(std::string_view name)
 {
     auto const command = find(name);
     if (!command)
-        return;
+        return m_line.report_unknown_command(name);
     if (!command->is_transparent()) {
         m_line.print("\n** 不能透明地使用该命令 **");
-        return;
+        return {};
     }
     // The shared pointer keeps the command alive should it remove its own group.
     command->function();
+    return {};
 }
 
 bool CommandProcessor::run_sent(std::vector<std::string> answers)

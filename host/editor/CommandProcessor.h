@@ -37,7 +37,7 @@ private:
     std::shared_ptr<Command const> find(std::string_view typed_name);
     base::ErrorOr<void> start(std::string_view typed_name);
     void run_command(Command const& command);
-    void run_transparently(std::string_view name);
+    base::ErrorOr<void> run_transparently(std::string_view name);
     void preselect(SelectionSpec const& spec);
 
     CommandLine& m_line;

@@ -4,9 +4,9 @@
 #include "host/base/CodePage.h"
 #include "host/base/Utf8Text.h"
 
+#include <array>
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 
 namespace editor {
 
@@ -31,11 +31,15 @@ base::ErrorOr<ScriptText> read_script_file(std::string const& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return base::Error::from_errno("cannot open script " + path, errno);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
+    // Read by read(), which notes a failed read (a folder opens, but cannot be read) in the stream;
+    // copying the stream buffer would take that for an empty script.
+    std::string bytes;
+    std::array<char, 1 << 16> buffer {};
+    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0)
+        bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
     if (file.bad())
         return base::Error::from_errno("cannot read script " + path, errno);
-    return decode_script_text(bytes.str());
+    return decode_script_text(std::move(bytes));
 }
 
 }

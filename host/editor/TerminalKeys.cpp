@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <unistd.h>
+#include <utility>
 
 namespace editor {
 
@@ -48,6 +49,10 @@ Key sequence_key(char final_byte, int number)
 
 TerminalKeys::Read TerminalKeys::read_byte(unsigned char& byte, int timeout_ms)
 {
+    if (m_read_ahead) {
+        byte = *std::exchange(m_read_ahead, std::nullopt);
+        return Read::Byte;
+    }
     while (true) {
         if (InterruptKey::take_pressed())
             return Read::Interrupt;
@@ -127,8 +132,11 @@ Key TerminalKeys::escape_sequence()
         return key(Key::Kind::Interrupt);
     if (after_escape != Read::Byte)
         return key(Key::Kind::Escape);
-    if (introducer == 0x1B)
+    // Esc pressed twice in quick succession (to leave a prompt and the dialog behind it) is two Escs.
+    if (introducer == 0x1B) {
+        m_read_ahead = introducer;
         return key(Key::Kind::Escape);
+    }
     if (introducer != '[' && introducer != 'O')
         return key(Key::Kind::Ignored);  // Alt with a key
     int number = 0;

@@ -1,6 +1,7 @@
 // Key presses from a terminal in raw mode: characters, editing keys and escape sequences told apart.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace editor {
@@ -54,6 +55,8 @@ private:
     Key character(unsigned char lead);
 
     int m_descriptor;
+    // A byte read ahead that starts the next key: the second Esc of a quick double press.
+    std::optional<unsigned char> m_read_ahead;
 };
 
 }

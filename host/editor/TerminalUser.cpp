@@ -62,10 +62,23 @@ void TerminalUser::write(std::string_view raw)
         std::fwrite(m_open_line.data(), 1, m_open_line.size(), stdout);
         std::fwrite(text.data(), 1, line_end + 1, stdout);
         m_open_line.assign(text.substr(line_end + 1));
+        m_after_left_prompt = false;
     } else {
         m_open_line.append(text);
     }
     std::fflush(stdout);
+}
+
+void TerminalUser::end_shown_line()
+{
+    if (m_open_line.empty() && !m_after_left_prompt)
+        return;
+    std::fwrite(m_open_line.data(), 1, m_open_line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    m_open_line.clear();
+    m_after_left_prompt = false;
+    m_after_typed_line = true;
 }
 
 std::string TerminalUser::prompt_for(Question question) const
@@ -122,14 +135,16 @@ base::ErrorOr<Answer> TerminalUser::next(Question question)
         auto edited = m_editor.read_line(m_prompt, question == Question::Command, question == Question::Command ? m_complete : Completer {});
         m_open_line.clear();
         if (edited.end != EditedLine::End::Enter) {
-            bool const ends_session = edited.end == EditedLine::End::EndOfInput;
+            // Inside a command the end of input is Esc, and is shown as Esc is.
+            bool const ends_session = edited.end == EditedLine::End::EndOfInput && question == Question::Command;
             if (ends_session)
                 std::fputc('\n', stdout);
             m_after_typed_line = ends_session;
+            m_after_left_prompt = !ends_session;
             // A dialog's Esc is echoed nowhere else, and the person should see it was taken.
             if (!ends_session && question == Question::Dialog)
                 write("*取消*");
-            Answer end = ends_session && question == Question::Command ? Answer { EndOfInput {} } : Answer { EscapeKey {} };
+            Answer end = ends_session ? Answer { EndOfInput {} } : Answer { EscapeKey {} };
             fit_answer(end, question);
             return taken(std::move(end));
         }
@@ -151,16 +166,18 @@ base::ErrorOr<void> TerminalUser::reject(std::string_view reason)
     if (m_unrecorded_answer && m_answer_record)
         m_answer_record->answer_refused();
     m_unrecorded_answer.reset();
+    end_shown_line();
     std::fprintf(stderr, "%s\n", base::shown_safely(reason).c_str());
     return {};
 }
 
 base::ErrorOr<void> TerminalUser::reject(Question expected)
 {
-    // What a person can type at a message box is more than the script's one form.
+    // What a person can type at a message box or a dialog is more than the script's forms.
     std::string const takes = expected == Question::MessageBox
         ? "Enter for the default button, a button's name or its first letter (Y, N, OK, C)"
-        : std::string(describe(expected));
+        : expected == Question::Dialog ? "a control's ID, ID=TEXT, Enter or a dialog line such as @click ID (? lists them)"
+                                       : std::string(describe(expected));
     return reject("expected " + takes + ", got '" + base::excerpt(m_last_line) + "'");
 }
 

@@ -37,6 +37,9 @@ public:
 
 private:
     void write(std::string_view text);
+    // A reason on standard error comes on a line of its own, after what the host printed since the
+    // answer was typed, and below a prompt that Esc or Ctrl-C left standing.
+    void end_shown_line();
     std::string prompt_for(Question question) const;
     // The typed line as an answer; nothing when it is not one (told on standard error) or was a
     // request for help.
@@ -54,6 +57,8 @@ private:
     // The last answer, written down when the host asks again without having refused it.
     std::optional<std::string> m_unrecorded_answer;
     bool m_after_typed_line { false };
+    // The cursor stands after a prompt the line editor left without a line end.
+    bool m_after_left_prompt { false };
 };
 
 }

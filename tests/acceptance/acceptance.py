@@ -425,6 +425,10 @@ def terminal_keys(c):
         following = lines[lines.index(line) + 1:]
         c.expect("cancel", any(next_line.startswith("命令: ") for next_line in following[:2]), f"no prompt after {line!r}")
     c.expect_layers("cancel", run, AS_LOADED, "B")
+    # Ctrl-D inside a command is Esc, and shows as one.
+    run, lines = at_terminal(c, ["ZOOM", CTRL_D, "SYSTEMINIT", CTRL_D, CTRL_D])
+    c.expect("Ctrl-D", run.status == 0 and [line for line in lines if line.endswith("*取消*")] == expected[:1] + expected[2:3],
+             f"Ctrl-D inside commands:\n{lines}")
     c.expect("cancel", system_init_record(run.saved) is None, "a cancelled SYSTEMINIT stored its record")
 
     # A line wider than the terminal shows its part around the cursor.
@@ -466,6 +470,15 @@ def terminal_dialogs(c):
              f"the box drawn, its prompt shown again below and after a refused answer:\n{lines}")
 
 
+    # A refusal's reason stands on a line of its own: below the prompt Esc left at a Yes/No box
+    # (which Esc does not close), and after what the host printed about the answer.
+    run, lines = at_terminal(c, ["SETCOORDINATE", "219", "225=1", "226=2", "", "220", ESC, "n", ESC,
+                                 "DELETELAYER", "@select #{a1}".format(**c.h), "maybe", ESC, CTRL_D])
+    refused = "the message box offers [是] [否]"
+    c.expect("refusal", run.status == 0 and refused in lines and "expected one of the keywords Y/N, got 'maybe'" in lines
+             and lines.index("无效的选项关键字。") < lines.index("expected one of the keywords Y/N, got 'maybe'"), f"refusals:\n{lines}")
+
+
 def script_files(c):
     """Script files as editors save them, unknown commands, files named on the command line,
     what reaches a terminal, and transcripts."""
@@ -497,6 +510,10 @@ def script_files(c):
     done = tessora("--strict", "-s", typo, "-o", saved, c.drawing)
     c.expect("--strict", done.returncode == 1 and f'script {typo}:2: unknown command "frob"'.encode() in done.stderr
              and not os.path.exists(saved), f"{done}")
+    inside = script_file("inside.scr", b"ZOOM\n'NOPE\nE\n")
+    done = tessora("--strict", "-s", inside, "-o", saved, c.drawing)
+    c.expect("--strict", done.returncode == 1 and f'script {inside}:2: unknown command "NOPE"'.encode() in done.stderr
+             and not os.path.exists(saved), f"a transparent command: {done}")
     done = tessora("-s", typo, "-o", saved, c.drawing)
     c.expect("unknown command", done.returncode == 0 and done.stderr.decode().startswith(f'script {typo}:2: unknown command "frob"'), f"{done}")
     c.expect("unknown command", os.path.exists(saved) and not ezdxf.readfile(saved).layers.get("A").is_on(), "the run went on")
@@ -504,6 +521,8 @@ def script_files(c):
     missing = os.path.join(c.folder, "none.scr")
     done = tessora("-s", missing, c.drawing, c.drawing)
     c.expect("missing script", done.returncode == 2 and done.stderr.count(b"cannot open script") == 1 and not done.stdout, f"{done}")
+    done = tessora("-s", c.folder, c.drawing)
+    c.expect("script folder", done.returncode == 2 and b"cannot read script" in done.stderr and not done.stdout, f"{done}")
 
     with open(c.drawing, "rb") as file:
         before = file.read()

@@ -45,7 +45,9 @@ TEST(CommandProcessor, TransparentCommandRunsInsideAWaitingPrompt)
     });
     session.command("INSIDE", Transparent | UsePickSet, [&] { events.push_back("inside"); });
     session.command("PLAIN", 0, [&] { events.push_back("plain"); });
+    ::testing::internal::CaptureStderr();
     ASSERT_FALSE(session.run().is_error());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "script t.scr:4: unknown command \"nothing\"\n");
     EXPECT_EQ(events, (std::vector<std::string> { "inside", "point 3,4" }));
     EXPECT_NE(session.output.find("** 不能透明地使用该命令 **"), std::string::npos);
     EXPECT_NE(session.output.find("未知命令“NOTHING”。"), std::string::npos);

@@ -143,6 +143,11 @@ TEST(ScriptUser, MissingFileIsAnError)
     auto const user = ScriptUser::load("no-such-dir/none.scr");
     ASSERT_TRUE(user.is_error());
     EXPECT_NE(user.error().message().find("cannot open script no-such-dir/none.scr"), std::string::npos);
+
+    // A folder opens like a file but cannot be read; it is not an empty script.
+    auto const folder = ScriptUser::load(".");
+    ASSERT_TRUE(folder.is_error());
+    EXPECT_NE(folder.error().message().find("cannot read script ."), std::string::npos);
 }
 
 TEST(ScriptLanguage, EveryAnswerIsWrittenAsTheLineThatGivesItAgain)

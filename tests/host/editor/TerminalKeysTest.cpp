@@ -23,10 +23,12 @@ TEST(TerminalKeys, EscapeSequencesCharactersAndControlKeys)
             EXPECT_EQ(key.text, "墙");
         }
     }
-    // Esc with nothing after it is the key itself, once the gap has passed.
+    // Esc with nothing after it is the key itself, once the gap has passed; two at once are two.
     ASSERT_EQ(write(ends[1], "\x1b", 1), 1);
     EXPECT_EQ(keys.next().kind, Kind::Escape);
+    ASSERT_EQ(write(ends[1], "\x1b\x1b\x1b[B", 5), 5);
     close(ends[1]);
-    EXPECT_EQ(keys.next().kind, Kind::InputClosed);
+    for (Kind expected : { Kind::Escape, Kind::Escape, Kind::Down, Kind::InputClosed })
+        EXPECT_EQ(keys.next().kind, expected) << int(expected);
     close(ends[0]);
 }

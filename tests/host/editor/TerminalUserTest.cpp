@@ -69,7 +69,7 @@ struct NotedRecord final : AnswerRecord {
 
 TEST(TerminalUser, ShortFormsAtADialogAndButtonNamesAtAMessageBoxAreRecordedAsScriptLines)
 {
-    StandardInputFrom input("?\n209=500\n1\n\nmaybe\nn\n");
+    StandardInputFrom input("?\nfrob\n209=500\n1\n\nmaybe\nn\n");
     TerminalUser user;
     NotedRecord record;
     user.set_answer_record(&record);
@@ -89,6 +89,7 @@ TEST(TerminalUser, ShortFormsAtADialogAndButtonNamesAtAMessageBoxAreRecordedAsSc
     EXPECT_NE(shown.find("ID=文字"), std::string::npos) << shown;
     // The box's line is asked again after the refused answer.
     EXPECT_NE(shown.find("[删除] 真的删除? [是] [否][删除] 真的删除? [是] [否]"), std::string::npos) << shown;
+    EXPECT_NE(told.find("expected a control's ID, ID=TEXT, Enter or a dialog line such as @click ID (? lists them), got 'frob'"), std::string::npos) << told;
     EXPECT_NE(told.find("expected Enter for the default button, a button's name or its first letter (Y, N, OK, C), got 'maybe'"), std::string::npos) << told;
     EXPECT_EQ(record.notes, (std::vector<std::string> { "given", "taken @text 209 500", "given", "refused", "given", "taken @enter", "given", "taken @answer no" }));
 }
