@@ -153,10 +153,13 @@ void Internals::release(AcDbObject& view)
     auto const found = view.m_database->m_open.find(view.m_object->handle().value);
     VERIFY(found != view.m_database->m_open.end());
     AcDbDatabase::Access& access = found->second;
-    if (view.m_mode == AcDb::kForWrite)
+    // Whatever was open for write counts as changed, as the facade cannot see each edit a caller makes.
+    if (view.m_mode == AcDb::kForWrite) {
         access.writer = false;
-    else
+        core(*view.m_database).note_change();
+    } else {
         --access.readers;
+    }
     if (!access.writer && access.readers == 0)
         view.m_database->m_open.erase(found);
     view.m_open = false;
@@ -171,6 +174,8 @@ Acad::ErrorStatus Internals::changeMode(AcDbObject& view, AcDb::OpenMode mode)
         access.readers = 0;
         access.writer = true;
     } else {
+        if (view.m_mode == AcDb::kForWrite)
+            core(*view.m_database).note_change();
         access.writer = false;
         access.readers = 1;
     }
