@@ -3,6 +3,7 @@
 
 #include "host/editor/UcsCommand.h"
 #include "host/editor/ZoomCommand.h"
+#include "host/editor/commands/LayerCommand.h"
 
 namespace editor {
 
@@ -19,6 +20,7 @@ Editor::Editor(User& user, Transcript& transcript)
     };
     host_command("ZOOM", Transparent, [this] { run_zoom(m_input, m_current_drawing); });
     host_command("UCS", 0, [this] { run_ucs(m_line, m_input, m_variables, m_current_drawing); });
+    host_command("-LAYER", 0, [this] { run_layer(m_line, m_input, m_current_drawing); });
 }
 
 }
