@@ -107,7 +107,7 @@ void draw_dialogs_on(editor::TerminalUser& terminal, Host& host)
     });
 }
 
-std::vector<DrawingTask> drawing_tasks(Options const& options)
+std::vector<DrawingTask> drawing_tasks(Options const& options, bool interactive)
 {
     // Without a DRAWING, one new drawing without a name.
     auto const drawings = options.drawings.empty() ? std::vector<std::string> { "" } : options.drawings;
@@ -121,6 +121,7 @@ std::vector<DrawingTask> drawing_tasks(Options const& options)
             .png = options.png,
             .svg = options.svg,
             .plot_options = { .size = options.plot_size, .window = std::nullopt },
+            .ask_at_end = interactive,
         });
     }
     return tasks;
@@ -219,7 +220,7 @@ int run_program(Options const& options)
     load_default_modules(host, !options.no_helper);
     int status = exit_success;
     bool transcript_failure_reported = false;
-    for (auto const& task : drawing_tasks(options)) {
+    for (auto const& task : drawing_tasks(options, interactive)) {
         auto result = run_drawing(host, task, make_user.value());
         if (result.is_error()) {
             report(task.drawing, result.error().message());
@@ -227,6 +228,8 @@ int run_program(Options const& options)
         }
         if (transcript_has_failed(transcript_file, transcript_failure_reported))
             status = exit_failure;
+        if (!result.is_error() && result.value() == RunEnd::Quit)
+            break;
     }
     return status;
 }

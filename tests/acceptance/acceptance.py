@@ -305,12 +305,6 @@ def program_options(c):
     c.expect("--new", os.path.exists(new) and not audit(new), "--new saves a clean drawing")
 
 
-def talk_to_terminal(command, lines, timeout=20):
-    """Runs the command on a pseudo-terminal, types each line when the program waits for input and
-    Ctrl-D at the end. Returns the exit status and all the terminal showed."""
-    return press_keys(command, [line.encode("utf-8") + b"\r" for line in lines] + [b"\x04"], timeout=timeout)
-
-
 def press_keys(command, keys, environment=None, timeout=20, columns=80):
     """Runs the command on a pseudo-terminal of that width, with the environment given (else this
     one), and sends each group of key bytes when the program waits for input. Returns the exit
@@ -347,7 +341,8 @@ def terminal_session(c):
     off; the same session pictured."""
     saved, png, svg = (os.path.join(c.folder, name) for name in ("terminal.dxf", "terminal.png", "terminal.svg"))
     command = [c.program, "--home", os.path.join(c.folder, "home"), "-o", saved, "--png", png, "--svg", svg, c.drawing]
-    status, shown = talk_to_terminal(command, ["OFFONELAYER", "@select crossing 5,-1 6,11"])
+    # The drawing changed, so Ctrl-D asks first; Yes saves it where -o says.
+    status, shown = press_keys(command, keys("OFFONELAYER", "@select crossing 5,-1 6,11", CTRL_D, "Y"))
     c.expect("terminal", status == 0, f"exit status {status}:\n{shown}")
     c.expect("terminal", "命令: OFFONELAYER" in shown and "找到 3 个" in shown, shown)
     if os.path.exists(saved):
@@ -443,7 +438,7 @@ def terminal_dialogs(c):
     """A dialog drawn as text and filled with the short forms; DELETELAYER's question and its
     message box answered with Enter."""
     pictures = os.path.join(c.folder, "pictures")
-    run, lines = at_terminal(c, ["SYSTEMINIT", "209=500", "210 = 3", "", CTRL_D], extra=["--dialog-png", pictures])
+    run, lines = at_terminal(c, ["SYSTEMINIT", "209=500", "210 = 3", "", CTRL_D, "Y"], extra=["--dialog-png", pictures])
     c.expect("SYSTEMINIT", run.status == 0, f"exit status {run.status}:\n{run.out}")
     first_picture = os.path.join(pictures, "001-dialog-203.png")
     c.expect("--dialog-png", f"图片: {first_picture}" in lines and os.path.exists(first_picture), f"pictures told:\n{lines}")
@@ -458,7 +453,7 @@ def terminal_dialogs(c):
 
     # B is the current layer: Enter answers Yes, and the refusal box's OK with Enter too.
     run, lines = at_terminal(c, ["DELETELAYER", "@select #{a1} #{a2}".format(**c.h), "",
-                                 "DELETELAYER", "@select #{b}".format(**c.h), "", "yes?", "", CTRL_D])
+                                 "DELETELAYER", "@select #{b}".format(**c.h), "", "yes?", "", CTRL_D, "Y"])
     c.expect("DELETELAYER", run.status == 0, f"exit status {run.status}:\n{run.out}")
     c.expect_layers("DELETELAYER", run, state(A=None), "B")
     box = "   4. 包含对象的图层 [确定]"
@@ -535,7 +530,7 @@ def script_files(c):
     # A session at a terminal, written down and run again as a script, gives the same drawing.
     transcript = os.path.join(c.folder, "session.scr")
     run, lines = at_terminal(c, ["OFFONELAYER", "@select #{a1}".format(**c.h), "SYSTEMINIT", "209=250", "oops", "1",
-                                 "DELETELAYER", "@select #{b}".format(**c.h), "", "", "ZOOM", "nowhere", ESC, CTRL_D],
+                                 "DELETELAYER", "@select #{b}".format(**c.h), "", "", "ZOOM", "nowhere", ESC, CTRL_D, "Y"],
                              extra=["--transcript", transcript])
     with open(transcript, encoding="utf-8") as file:
         recorded = file.read()
