@@ -53,7 +53,8 @@ void FileCommands::open_drawing()
 
 void FileCommands::quick_save()
 {
-    auto const& path = m_session.document()->path();
+    // A copy: the save names the drawing again, through the very string it would otherwise read.
+    std::string const path = m_session.document()->path();
     if (!path.empty()) {
         m_session.save_reported(path);
         return;
