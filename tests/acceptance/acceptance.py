@@ -683,6 +683,14 @@ def unsaved_changes(c):
         if saved:
             c.expect(what, not ezdxf.readfile(plan).layers.get("A").is_on(), "Yes saved A off")
 
+    # A drawing without a name asks for one when Yes is to save it.
+    named = os.path.join(c.folder, "named")
+    status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home")], keys("-LAYER", "N", "X", "", CTRL_D, "Y", named))
+    lines = screen_lines(shown)
+    c.expect("unnamed", status == 0 and "是否保存对 Drawing1.dxf 的修改? [是(Y)/否(N)/取消(C)]Y" in lines and f"输入文件名:{named}" in lines,
+             f"exit status {status}:\n{shown}")
+    c.expect("unnamed", os.path.exists(named + ".dxf") and ezdxf.readfile(named + ".dxf").layers.has_entry("X"), "saved as named.dxf")
+
 
 GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_loading, script_language,
                                    host_commands, program_options, terminal_session, terminal_keys, terminal_dialogs,
