@@ -16,10 +16,24 @@ AcDbObject::AcDbObject(std::unique_ptr<db::Object> created)
 {
 }
 
+namespace {
+
+// Whatever was open for write counts as changed when the access ends, as the facade cannot see
+// each edit a caller makes.
+void noteWriteEnding(AcDbObject const& object)
+{
+    if (object.isWriteEnabled() && !object.isNewObject())
+        sdk::Internals::core(*object.database()).note_change();
+}
+
+}
+
 AcDbObject::~AcDbObject()
 {
-    if (m_open && m_database)
+    if (m_open && m_database) {
+        noteWriteEnding(*this);
         Internals::release(*this);
+    }
 }
 
 AcDbObjectId AcDbObject::objectId() const
@@ -77,6 +91,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     VERIFY(m_open);
     if (isNewObject() || !isWriteEnabled())
         return Acad::eOk;
+    noteWriteEnding(*this);
     return Internals::changeMode(*this, AcDb::kForRead);
 }
 
@@ -89,6 +104,7 @@ Acad::ErrorStatus AcDbObject::close()
         m_open = false;
         return Acad::eNotInDatabase;
     }
+    noteWriteEnding(*this);
     Internals::release(*this);
     return Acad::eOk;
 }
@@ -153,13 +169,10 @@ void Internals::release(AcDbObject& view)
     auto const found = view.m_database->m_open.find(view.m_object->handle().value);
     VERIFY(found != view.m_database->m_open.end());
     AcDbDatabase::Access& access = found->second;
-    // Whatever was open for write counts as changed, as the facade cannot see each edit a caller makes.
-    if (view.m_mode == AcDb::kForWrite) {
+    if (view.m_mode == AcDb::kForWrite)
         access.writer = false;
-        core(*view.m_database).note_change();
-    } else {
+    else
         --access.readers;
-    }
     if (!access.writer && access.readers == 0)
         view.m_database->m_open.erase(found);
     view.m_open = false;
@@ -174,8 +187,6 @@ Acad::ErrorStatus Internals::changeMode(AcDbObject& view, AcDb::OpenMode mode)
         access.readers = 0;
         access.writer = true;
     } else {
-        if (view.m_mode == AcDb::kForWrite)
-            core(*view.m_database).note_change();
         access.writer = false;
         access.readers = 1;
     }
