@@ -4,13 +4,12 @@
 #include "host/sdk/AcDbBlockTableRecord.h"
 #include "host/sdk/AcDbHostApplicationServices.h"
 #include "host/sdk/AcDbLayerTableRecord.h"
+#include "host/sdk/AcDbSymUtil.h"
 #include "host/sdk/AcDbSymbolTable.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr char const* kModelSpace = "*Model_Space";
 
 char FoldAscii(char c)
 {
@@ -29,13 +28,7 @@ AcDbObjectId ArxDrawing::AppendToModelSpace(AcDbEntity* entity)
     AcDbDatabase* database = WorkingDatabase();
     if (!database)
         return AcDbObjectId::kNull;
-    AcDbObjectId modelSpaceId;
-    {
-        AcDbObjectPointer<AcDbBlockTable> blocks;
-        if (database->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk || blocks->getAt(kModelSpace, modelSpaceId) != Acad::eOk)
-            return AcDbObjectId::kNull;
-    }
-    AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(modelSpaceId, AcDb::kForWrite);
+    AcDbObjectPointer<AcDbBlockTableRecord> modelSpace(acdbSymUtil()->blockModelSpaceId(database), AcDb::kForWrite);
     AcDbObjectId entityId;
     if (modelSpace.openStatus() != Acad::eOk || modelSpace->appendAcDbEntity(entityId, entity) != Acad::eOk)
         return AcDbObjectId::kNull;

@@ -2,7 +2,7 @@
 // (the ceiling: split lines, parse numbers, build nothing) and against dxflib's parse.
 #include "bench/BenchSupport.h"
 #include "host/dxf/Loader.h"
-#include "host/dxf/MappedFile.h"
+#include "host/dxf/FileContents.h"
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
@@ -111,7 +111,7 @@ int main()
 
     std::size_t tags = 0;
     report("tight reader (split, numbers)", bench::seconds([&] {
-        tags = tight_read(bench::must(dxf::MappedFile::open(path.string())).bytes());
+        tags = tight_read(bench::must(dxf::FileContents::read(path.string())).bytes());
     }));
 
     report("dxflib DL_Dxf::in (no callbacks)", bench::seconds([&] {

@@ -1,8 +1,10 @@
 // The layer visibility commands on a selection of a million entities spread over a few hundred
-// layers: collecting the picked layers, turning them off, showing only them. Prints the time of
+// layers: collecting the picked layers, turning them off, showing only them; and the layer
+// decompose gathering that selection in one pick round and again in a second. Prints the time of
 // each; run in Release.
 #include "bench/BenchSupport.h"
 #include "module/layers/LayerVisibility.h"
+#include "module/layers/PickedEntities.h"
 
 #include "host/db/Database.h"
 #include "host/db/Line.h"
@@ -67,5 +69,14 @@ int main(int argc, char** argv)
     bench::report_per_entity("ShowOnlyPickedLayers (ONONELAYER)", bench::seconds([&] { ShowOnlyPickedLayers(selection); }), entities);
     if (!core->layers().find("图层0")->is_on() || core->layers().find("0")->is_on())
         bench::fail("ShowOnlyPickedLayers left the wrong layers on");
+
+    AcDbObjectIdArray gathered(0, 8);
+    int appended = 0;
+    bench::report_per_entity("AppendNewPicks, first round (DECOMPOSELAYER)", bench::seconds([&] { appended = AppendNewPicks(gathered, selection); }), entities);
+    if (appended != entities)
+        bench::fail("the first round did not gather every entity");
+    bench::report_per_entity("AppendNewPicks, the same again (DECOMPOSELAYER)", bench::seconds([&] { appended = AppendNewPicks(gathered, selection); }), entities);
+    if (appended != 0 || gathered.length() != entities)
+        bench::fail("the second round gathered an entity twice");
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }

@@ -11,17 +11,17 @@ FileCommands::FileCommands(editor::CommandStack& commands, DrawingSession& sessi
     : m_commands(commands)
     , m_session(session)
 {
-    auto const add = [&](std::string name, std::function<void()> function) {
-        auto added = m_commands.add({ std::string(file_command_group), name, name, 0, std::move(function) });
+    auto const add = [&](std::string name, std::function<void()> function, std::string description) {
+        auto added = m_commands.add({ std::string(file_command_group), name, name, 0, std::move(function), std::move(description) });
         VERIFY(!added.is_error());
     };
-    add("NEW", [this] { new_drawing(); });
-    add("OPEN", [this] { open_drawing(); });
-    add("QSAVE", [this] { quick_save(); });
-    add("SAVE", [this] { quick_save(); });
-    add("SAVEAS", [this] { save_as(); });
-    add("CLOSE", [this] { end(RunEnd::Closed); });
-    add("QUIT", [this] { end(RunEnd::Quit); });
+    add("NEW", [this] { new_drawing(); }, "新建图形：从公制样板开始");
+    add("OPEN", [this] { open_drawing(); }, "打开 DXF 图形，代替当前图形");
+    add("QSAVE", [this] { quick_save(); }, "保存到图形自己的文件");
+    add("SAVE", [this] { quick_save(); }, "保存到图形自己的文件");
+    add("SAVEAS", [this] { save_as(); }, "另存为 DXF 文件，图形随之改名");
+    add("CLOSE", [this] { end(RunEnd::Closed); }, "关闭图形，结束它的运行");
+    add("QUIT", [this] { end(RunEnd::Quit); }, "退出程序");
 }
 
 FileCommands::~FileCommands() { m_commands.remove_group(file_command_group); }

@@ -24,6 +24,8 @@ struct CodePageName {
 
 constexpr std::string_view utf8_name = "UTF-8";
 
+// Every name the releases write in $DWGCODEPAGE. Pages that grew into a larger Windows page are
+// read with the larger one, which decodes everything the smaller held.
 constexpr std::array code_page_names {
     CodePageName { "ANSI_936", "GBK", "GB18030" },
     CodePageName { "ANSI_932", "CP932", nullptr },
@@ -40,7 +42,41 @@ constexpr std::array code_page_names {
     CodePageName { "ANSI_1256", "CP1256", nullptr },
     CodePageName { "ANSI_1257", "CP1257", nullptr },
     CodePageName { "ANSI_1258", "CP1258", nullptr },
+    // Files marked plain ASCII carry Windows Latin bytes when they carry any above 0x7F.
+    CodePageName { "ascii", "CP1252", nullptr },
+    CodePageName { "iso8859-1", "ISO-8859-1", nullptr },
+    CodePageName { "iso8859-2", "ISO-8859-2", nullptr },
+    CodePageName { "iso8859-3", "ISO-8859-3", nullptr },
+    CodePageName { "iso8859-4", "ISO-8859-4", nullptr },
+    CodePageName { "iso8859-5", "ISO-8859-5", nullptr },
+    CodePageName { "iso8859-6", "ISO-8859-6", nullptr },
+    CodePageName { "iso8859-7", "ISO-8859-7", nullptr },
+    CodePageName { "iso8859-8", "ISO-8859-8", nullptr },
+    CodePageName { "iso8859-9", "ISO-8859-9", nullptr },
+    CodePageName { "iso8859-10", "ISO-8859-10", nullptr },
+    CodePageName { "dos437", "CP437", nullptr },
+    CodePageName { "dos850", "CP850", nullptr },
+    CodePageName { "dos852", "CP852", nullptr },
+    CodePageName { "dos855", "CP855", nullptr },
+    CodePageName { "dos857", "CP857", nullptr },
+    CodePageName { "dos860", "CP860", nullptr },
+    CodePageName { "dos861", "CP861", nullptr },
+    CodePageName { "dos863", "CP863", nullptr },
+    CodePageName { "dos864", "CP864", nullptr },
+    CodePageName { "dos865", "CP865", nullptr },
+    CodePageName { "dos866", "CP866", nullptr },
+    CodePageName { "dos869", "CP869", nullptr },
+    CodePageName { "dos932", "CP932", nullptr },
+    CodePageName { "dos936", "GBK", "GB18030" },
+    CodePageName { "dos949", "CP949", nullptr },
+    CodePageName { "dos950", "CP950", nullptr },
+    CodePageName { "mac-roman", "MACINTOSH", nullptr },
+    CodePageName { "big5", "CP950", nullptr },
+    CodePageName { "gb2312", "GBK", "GB18030" },
+    CodePageName { "ksc5601", "CP949", nullptr },
+    CodePageName { "johab", "JOHAB", nullptr },
 };
+
 
 // One iconv conversion descriptor, closed with its owner.
 class Iconv {
@@ -72,21 +108,32 @@ public:
     int convert(std::string_view& input, std::string& out)
     {
         iconv(m_descriptor, nullptr, nullptr, nullptr, nullptr);
+        // glibc converts through an inner form, a large piece of the input at a time, and drops what
+        // lies past a character the code page lacks: handed the whole rest each time, text that
+        // lacks every other character cost the rest's length per character. Pieces start small
+        // and double while they convert whole, so that the work stays linear in the text.
+        std::size_t piece = first_piece;
         while (!input.empty()) {
+            std::size_t const taken = std::min(piece, input.size());
+            bool const rest_taken = taken == input.size();
             std::size_t const old_size = out.size();
-            out.resize(old_size + input.size() * 4 + 16);
+            // A byte of input becomes at most three bytes of UTF-8, or of any code page.
+            out.resize(old_size + taken * 4 + 16);
             char* in = const_cast<char*>(input.data());
-            std::size_t in_left = input.size();
+            std::size_t in_left = taken;
             char* to = out.data() + old_size;
             std::size_t to_left = out.size() - old_size;
             std::size_t const result = iconv(m_descriptor, &in, &in_left, &to, &to_left);
             int const error = errno;
             out.resize(static_cast<std::size_t>(to - out.data()));
-            input = std::string_view(in, in_left);
-            if (result != static_cast<std::size_t>(-1))
-                return 0;
-            if (error != E2BIG)
-                return error;
+            input.remove_prefix(taken - in_left);
+            // A character cut by the end of a piece is taken whole with the next one.
+            bool const cut_by_piece = error == EINVAL && !rest_taken;
+            if (result != static_cast<std::size_t>(-1) || cut_by_piece || error == E2BIG) {
+                piece *= 2;
+                continue;
+            }
+            return error;
         }
         return 0;
     }
@@ -101,6 +148,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t first_piece = 16;
+
     explicit Iconv(iconv_t descriptor)
         : m_descriptor(descriptor)
     {

@@ -1,15 +1,9 @@
-// Drawing import: entities copied type by type, with their layers, styles and blocks mapped into the target.
+// Drawing import: entities copied with their layers, styles and blocks mapped into the target.
 #include "host/db/BlockImport.h"
 
-#include "host/db/Arc.h"
 #include "host/db/BlockReference.h"
-#include "host/db/Circle.h"
-#include "host/db/Line.h"
+#include "host/db/EntityCopy.h"
 #include "host/db/LinetypeRecord.h"
-#include "host/db/LwPolyline.h"
-#include "host/db/OpaqueEntity.h"
-#include "host/db/PointEntity.h"
-#include "host/db/Text.h"
 #include "host/db/TextStyleRecord.h"
 
 #include <unordered_map>
@@ -19,7 +13,7 @@ namespace db {
 
 namespace {
 
-class Importer {
+class Importer final : public CopyTargets {
 public:
     explicit Importer(Database& target)
         : m_target(target)
@@ -77,67 +71,10 @@ private:
 
     base::ErrorOr<void> append_copy(BlockRecord& block, Entity const& entity)
     {
-        std::unique_ptr<Entity> copy = TRY(copy_of(entity));
-        copy->set_linetype(entity.linetype() ? m_target.linetypes().find(entity.linetype()->name()) : nullptr);
-        TRY(copy->set_colour(entity.colour()));
-        TRY(copy->set_lineweight(entity.lineweight()));
-        if (Extras const* extras = entity.extras(); extras && !extras->unmodelled.empty())
-            copy->extras_for_update().unmodelled = extras->unmodelled;
+        std::unique_ptr<Entity> copy = TRY(copy_entity(entity, *this));
         m_target.set_layer(*copy, *TRY(layer_for(*entity.layer())));
         m_target.append(block, std::move(copy));
         return {};
-    }
-
-    base::ErrorOr<std::unique_ptr<Entity>> copy_of(Entity const& entity)
-    {
-        switch (entity.type()) {
-        case ObjectType::Line: {
-            auto const& line = static_cast<Line const&>(entity);
-            return std::unique_ptr<Entity>(std::make_unique<Line>(line.start, line.end));
-        }
-        case ObjectType::LwPolyline: {
-            auto const& polyline = static_cast<LwPolyline const&>(entity);
-            auto copy = std::make_unique<LwPolyline>(polyline.vertices, polyline.closed);
-            copy->other_flags = polyline.other_flags;
-            copy->constant_width = polyline.constant_width;
-            copy->elevation = polyline.elevation;
-            return std::unique_ptr<Entity>(std::move(copy));
-        }
-        case ObjectType::Text: {
-            auto const& text = static_cast<Text const&>(entity);
-            auto copy = std::make_unique<Text>(text.insertion, text.height, text.contents);
-            copy->alignment_point = text.alignment_point;
-            copy->rotation = text.rotation;
-            copy->width_factor = text.width_factor;
-            copy->oblique_angle = text.oblique_angle;
-            copy->horizontal = text.horizontal;
-            copy->vertical = text.vertical;
-            if (text.style)
-                copy->style = TRY(style_for(*text.style));
-            return std::unique_ptr<Entity>(std::move(copy));
-        }
-        case ObjectType::Circle: {
-            auto const& circle = static_cast<Circle const&>(entity);
-            return std::unique_ptr<Entity>(std::make_unique<Circle>(circle.centre, circle.radius));
-        }
-        case ObjectType::Arc: {
-            auto const& arc = static_cast<Arc const&>(entity);
-            return std::unique_ptr<Entity>(std::make_unique<Arc>(arc.centre, arc.radius, arc.start_angle, arc.end_angle));
-        }
-        case ObjectType::Point:
-            return std::unique_ptr<Entity>(std::make_unique<PointEntity>(static_cast<PointEntity const&>(entity).position));
-        case ObjectType::BlockReference: {
-            auto const& reference = static_cast<BlockReference const&>(entity);
-            auto copy = std::make_unique<BlockReference>(block_for(reference.block()), reference.position);
-            copy->scale = reference.scale;
-            copy->rotation = reference.rotation;
-            return std::unique_ptr<Entity>(std::move(copy));
-        }
-        case ObjectType::OpaqueEntity:
-            return std::unique_ptr<Entity>(std::make_unique<OpaqueEntity>(static_cast<OpaqueEntity const&>(entity).type_name()));
-        default:
-            VERIFY_NOT_REACHED();
-        }
     }
 
     base::ErrorOr<LayerRecord*> layer_for(LayerRecord const& from)
@@ -157,7 +94,7 @@ private:
         return added;
     }
 
-    base::ErrorOr<TextStyleRecord*> style_for(TextStyleRecord const& from)
+    base::ErrorOr<TextStyleRecord*> style_for(TextStyleRecord const& from) override
     {
         if (TextStyleRecord* const existing = m_target.text_styles().find(from.name()))
             return existing;
@@ -172,8 +109,10 @@ private:
         return m_target.add_record(m_target.text_styles(), std::move(style));
     }
 
+    LinetypeRecord* linetype_for(LinetypeRecord const& from) override { return m_target.linetypes().find(from.name()); }
+
     // Only for a block that block_to_copy_first has seen to.
-    BlockRecord& block_for(BlockRecord const& from)
+    BlockRecord& block_for(BlockRecord const& from) override
     {
         if (auto const copied = m_blocks.find(&from); copied != m_blocks.end())
             return *copied->second;

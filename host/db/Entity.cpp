@@ -1,6 +1,8 @@
 // Checked setters of the common entity properties.
 #include "host/db/Entity.h"
 
+#include "host/db/OpaqueEntity.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -30,6 +32,30 @@ base::ErrorOr<void> Entity::set_lineweight(int lineweight)
         return base::Error::from_string("lineweight " + std::to_string(lineweight) + " is not a standard lineweight");
     m_lineweight = static_cast<std::int16_t>(lineweight);
     return {};
+}
+
+std::string_view dxf_type_name(Entity const& entity)
+{
+    switch (entity.type()) {
+    case ObjectType::Line:
+        return "LINE";
+    case ObjectType::LwPolyline:
+        return "LWPOLYLINE";
+    case ObjectType::Text:
+        return "TEXT";
+    case ObjectType::BlockReference:
+        return "INSERT";
+    case ObjectType::Circle:
+        return "CIRCLE";
+    case ObjectType::Arc:
+        return "ARC";
+    case ObjectType::Point:
+        return "POINT";
+    case ObjectType::OpaqueEntity:
+        return static_cast<OpaqueEntity const&>(entity).type_name();
+    default:
+        VERIFY_NOT_REACHED();
+    }
 }
 
 }

@@ -5,6 +5,7 @@
 #include "host/db/Object.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace db {
 
@@ -58,5 +59,8 @@ private:
     std::int16_t m_colour { colour_by_layer };
     std::int16_t m_lineweight { lineweight_by_layer };
 };
+
+// The entity's type as DXF names it ("LINE", "INSERT", an opaque entity's own name).
+std::string_view dxf_type_name(Entity const& entity);
 
 }

@@ -26,20 +26,22 @@ constexpr std::size_t no_line_end = std::string_view::npos;
 
 constexpr std::size_t block_size = 64;
 
-// Bit i is set when block[i] ends a line.
+// Bit i is set when block[i] ends a line, or is a NUL byte: a NUL, which no text of an ASCII
+// drawing holds, ends its line so that taking the line finds it, at no cost to the other lines.
 std::uint64_t line_ends_of_full_block(char const* block)
 {
     std::uint64_t line_ends = 0;
 #if defined(__SSE2__)
     __m128i const newline = _mm_set1_epi8('\n');
+    __m128i const nul = _mm_setzero_si128();
     for (std::size_t i = 0; i < block_size; i += 16) {
         __m128i const bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(block + i));
-        auto const found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
-        line_ends |= std::uint64_t { found } << i;
+        __m128i const ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, newline), _mm_cmpeq_epi8(bytes, nul));
+        line_ends |= std::uint64_t { static_cast<std::uint32_t>(_mm_movemask_epi8(ends)) } << i;
     }
 #else
     for (std::size_t i = 0; i < block_size; ++i)
-        line_ends |= std::uint64_t { block[i] == '\n' } << i;
+        line_ends |= std::uint64_t { block[i] == '\n' || block[i] == '\0' } << i;
 #endif
     return line_ends;
 }
@@ -47,11 +49,13 @@ std::uint64_t line_ends_of_full_block(char const* block)
 // The line ends of the block at start; the last block of the input may be short.
 std::uint64_t line_ends_of_block(std::string_view bytes, std::size_t start)
 {
-    if (bytes.size() - start >= block_size)
+    std::size_t const size = bytes.size() - start;
+    if (size >= block_size)
         return line_ends_of_full_block(bytes.data() + start);
     char padded[block_size] {};
-    std::memcpy(padded, bytes.data() + start, bytes.size() - start);
-    return line_ends_of_full_block(padded);
+    std::memcpy(padded, bytes.data() + start, size);
+    // The padding is no NUL of the input.
+    return line_ends_of_full_block(padded) & ((std::uint64_t { 1 } << size) - 1);
 }
 
 std::string_view without_carriage_return(std::string_view line)
@@ -59,11 +63,6 @@ std::string_view without_carriage_return(std::string_view line)
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return line;
-}
-
-std::size_t max_value_length_for(int code)
-{
-    return code == 1 || code == 3 || code == 1000 ? AsciiTagReader::max_long_text_length : AsciiTagReader::max_value_length;
 }
 
 // A group code as writers lay it out (right-aligned digits); -1 for any other form, which the
@@ -154,6 +153,10 @@ inline std::string_view AsciiTagReader::take_line(std::size_t max_length)
     std::size_t const line_end = take_line_end(max_length);
     if (line_end == no_line_end)
         return {};
+    if (line_end < m_bytes.size() && m_bytes[line_end] == '\0') {
+        m_nul_line = m_line;
+        return {};
+    }
     std::string_view const text = without_carriage_return(m_bytes.substr(m_position, line_end - m_position));
     if (text.size() > max_length)
         return {};
@@ -187,6 +190,8 @@ inline bool AsciiTagReader::take_tag_in_block(Tag& tag)
     int const code = plain_group_code(without_carriage_return({ block + start, code_line_end - start }));
     if (code < min_group_code || code > max_group_code || code == comment_group_code)
         return false;
+    if (block[code_line_end] != '\n' || block[value_line_end] != '\n')
+        return false;
     // Both lines are shorter than a block, and so within every length limit.
     static_assert(block_size <= max_group_code_length && block_size <= max_value_length);
     tag.code = code;
@@ -210,7 +215,7 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
     while (m_position < m_bytes.size()) {
         std::string_view const code_text = take_line(max_group_code_length);
         if (!code_text.data())
-            return too_long("the group code", max_group_code_length);
+            return m_nul_line != 0 ? nul_byte() : too_long("the group code", max_group_code_length);
         std::int64_t code = plain_group_code(code_text);
         if (code < 0) {
             auto const parsed = base::parse_integer(code_text);
@@ -224,10 +229,10 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
         if (m_position == m_bytes.size())
             return error(code_line, "the file ends after group code " + std::to_string(code) + ", without its value");
         int const group_code = static_cast<int>(code);
-        std::size_t const max_length = max_value_length_for(group_code);
+        std::size_t const max_length = max_line_bytes_for(group_code);
         std::string_view const value = take_line(max_length);
         if (!value.data())
-            return too_long("the value", max_length);
+            return m_nul_line != 0 ? nul_byte() : too_long("the value", max_length);
         if (group_code == comment_group_code)
             continue;
         tag.code = group_code;
@@ -236,6 +241,11 @@ base::ErrorOr<bool> AsciiTagReader::read_tag_across_blocks(Tag& tag)
         return true;
     }
     return false;
+}
+
+base::Error AsciiTagReader::nul_byte() const
+{
+    return error(m_nul_line, "the line holds a NUL byte, which no text of an ASCII drawing holds");
 }
 
 base::ErrorOr<bool> AsciiTagReader::next(Tag& tag)

@@ -3,6 +3,7 @@
 
 #include "host/base/ErrorOr.h"
 #include "host/dxf/Tag.h"
+#include "host/dxf/ValueLimits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,9 @@ namespace dxf {
 
 class AsciiTagReader {
 public:
-    // Values longer than this are malformed, except the text groups below.
-    static constexpr std::size_t max_value_length = 64 * 1024;
-    // Text (1, 3) and extended-data strings (1000) of some writers hold whole paragraphs.
-    static constexpr std::size_t max_long_text_length = 16 * 1024 * 1024;
+    // Value lines longer than this are malformed, except those of the long text groups: room for
+    // the longest value written with escapes (see ValueLimits.h), whose characters the loader counts.
+    static constexpr std::size_t max_value_length = max_line_bytes_for(0);
 
     // bytes must outlive the reader; file names the input in messages.
     AsciiTagReader(std::string_view bytes, std::string_view file);
@@ -35,7 +35,8 @@ private:
     bool take_tag_in_block(Tag& tag);
     // Every other tag, comments and malformed input included.
     [[gnu::noinline]] base::ErrorOr<bool> read_tag_across_blocks(Tag& tag);
-    // The next line without its line end; a null view when it is longer than max_length.
+    // The next line without its line end; a null view when it is longer than max_length or holds
+    // a NUL byte (m_nul_line then says where).
     // Only called with input left, so a taken line always points into it.
     std::string_view take_line(std::size_t max_length);
     // The offset of the next line end, which it takes: the caller must then take its line. The end
@@ -46,6 +47,7 @@ private:
     // take_line_end for a line end beyond the current block.
     [[gnu::noinline]] std::size_t take_distant_line_end(std::size_t max_length);
     base::Error too_long(std::string_view what, std::size_t max_length) const;
+    base::Error nul_byte() const;
     base::Error error(std::uint64_t line, std::string_view message) const;
 
     std::string_view m_bytes;
@@ -58,6 +60,8 @@ private:
     std::uint64_t m_block_line_ends { 0 };
     std::string_view m_file;
     std::uint64_t m_line { 0 };
+    // The line where a NUL byte was met, which ends the reading; 0 before.
+    std::uint64_t m_nul_line { 0 };
 };
 
 }

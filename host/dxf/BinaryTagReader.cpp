@@ -1,10 +1,10 @@
 // Binary DXF values are little-endian; strings end with a zero byte; chunks carry a one-byte length.
 #include "host/dxf/BinaryTagReader.h"
 
-#include "host/dxf/AsciiTagReader.h"
 #include "host/dxf/GroupCode.h"
 #include "host/dxf/ReadError.h"
 #include "host/dxf/RecordTags.h"
+#include "host/dxf/ValueLimits.h"
 
 #include <bit>
 #include <cstring>
@@ -75,7 +75,7 @@ base::ErrorOr<bool> BinaryTagReader::next(Tag& tag)
         tag.position = m_tag_offset;
         switch (value_type(code)) {
         case ValueType::Text: {
-            std::size_t const limit = code == 1 || code == 3 || code == 1000 ? AsciiTagReader::max_long_text_length : AsciiTagReader::max_value_length;
+            std::size_t const limit = max_line_bytes_for(code);
             std::string_view const rest = m_bytes.substr(m_offset, limit + 1);
             std::size_t const end = rest.find('\0');
             if (end == std::string_view::npos) {

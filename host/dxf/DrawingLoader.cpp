@@ -4,6 +4,7 @@
 #include "host/base/Blanks.h"
 #include "host/base/NumberParsing.h"
 #include "host/dxf/GroupCode.h"
+#include "host/dxf/ValueLimits.h"
 
 #include <array>
 #include <charconv>
@@ -44,7 +45,6 @@ DrawingLoader::DrawingLoader(std::string_view bytes, std::string file)
     , m_database(db::Database::create_empty())
     , m_code_page(base::CodePage::create(default_code_page).release_value())
 {
-    m_database->reserve_objects(bytes.size() / bytes_per_object_guess);
 }
 
 base::Error DrawingLoader::error_here(std::string_view message) const
@@ -85,6 +85,9 @@ base::ErrorOr<void> DrawingLoader::read_record(Record& record)
 base::ErrorOr<LoadResult> DrawingLoader::run()
 {
     TRY(advance());
+    // An empty drawing is a file of empty sections; one of none is no drawing at all.
+    if (at(0, "EOF"))
+        return error_here("the file holds no sections");
     std::size_t next_section = 0;
     while (!at(0, "EOF")) {
         if (m_at_end)
@@ -110,6 +113,8 @@ base::ErrorOr<LoadResult> DrawingLoader::run()
         }
         TRY(read_section(name));
     }
+    if (m_first_overlong_value)
+        return overlong_value(*m_first_overlong_value);
     TRY(resolve_references());
     complete_blocks();
     finish_header();
@@ -153,6 +158,12 @@ base::ErrorOr<void> DrawingLoader::read_section(std::string_view name)
 {
     if (name == "HEADER")
         return read_header();
+    // Only once the file has shown itself a drawing, by a header or a first section of records,
+    // is memory set aside from its size.
+    if (!m_objects_reserved) {
+        m_objects_reserved = true;
+        m_database->reserve_objects(m_bytes.size() / bytes_per_object_guess);
+    }
     if (name == "CLASSES")
         return read_classes();
     if (name == "TABLES")
@@ -162,6 +173,14 @@ base::ErrorOr<void> DrawingLoader::read_section(std::string_view name)
     if (name == "ENTITIES")
         return read_entities();
     return read_objects();
+}
+
+base::Error DrawingLoader::overlong_value(Tag const& tag) const
+{
+    // An ASCII file points at the value's own line, the one after its group code.
+    bool const binary = m_reader.is_binary();
+    return read_error(m_reader.file(), binary ? PositionKind::ByteOffset : PositionKind::Line, binary ? tag.position : tag.position + 1,
+        "the value is longer than " + std::to_string(max_characters_for(tag.code)) + " characters");
 }
 
 std::string DrawingLoader::text(Tag const& tag)
@@ -174,7 +193,9 @@ std::string DrawingLoader::text(Tag const& tag)
             m_first_kept_byte = tag;
         m_kept_bytes += kept;
         if (!m_code_page.is_utf8() && base::has_unicode_escape(decoded))
-            return base::decode_unicode_escapes(decoded);
+            decoded = base::decode_unicode_escapes(decoded);
+        if (!fits_value_limit(tag.code, decoded) && !m_first_overlong_value)
+            m_first_overlong_value = tag;
         return decoded;
     }
     if (type == ValueType::Binary || !m_reader.is_binary())

@@ -114,6 +114,7 @@ private:
     bool at(int code, std::string_view text) const { return !m_at_end && m_tag.code == code && m_tag.text == text; }
     base::ErrorOr<void> read_record(Record& record);
     base::Error error_here(std::string_view message) const;
+    base::Error overlong_value(Tag const& tag) const;
 
     base::ErrorOr<void> read_section(std::string_view name);
     base::ErrorOr<void> skip_section(Tag const& section_tag);
@@ -201,6 +202,10 @@ private:
     std::uint64_t m_last_position { 0 };
     std::size_t m_kept_bytes { 0 };
     Tag m_first_kept_byte;
+    // The first value of more characters than a drawing's value may hold, reported once the
+    // reading is done: text() has no way to fail.
+    std::optional<Tag> m_first_overlong_value;
+    bool m_objects_reserved { false };
     WarningList m_warnings;
     std::vector<db::Tags> m_classes;
     // The block whose BLOCK was read and whose ENDBLK is due.

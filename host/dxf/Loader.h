@@ -23,10 +23,12 @@ struct LoadResult {
 };
 
 // Malformed input (a line that is no group code, a number that does not parse, a missing
-// ENDSEC or EOF, a section out of place, a truncated file) is an error
-// naming the file and the line (ASCII) or byte offset (binary); nothing of the drawing is
-// returned then, so a caller's current drawing stays as it was. What can be repaired without
-// losing anything (a handle used twice, an object without its owner) is, with a warning.
+// ENDSEC or EOF, a section out of place, a truncated file, a NUL byte in an ASCII file, a file of
+// no section, a value of more characters than ValueLimits.h allows) is an error naming the file
+// and the line (ASCII) or byte offset (binary); nothing of the drawing is returned then, so a
+// caller's current drawing stays as it was. So is a file larger than memory, a drawing the memory
+// left cannot hold, and a file that changes while it is read. What can be repaired without losing
+// anything (a handle used twice, an object without its owner) is, with a warning.
 //
 // Strings become UTF-8: $DWGCODEPAGE decides before R2007 ("\U+XXXX" escapes decoded too),
 // UTF-8 from R2007 on; bytes that do not decode are kept (see base::CodePage) and reported once.

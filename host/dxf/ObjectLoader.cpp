@@ -198,6 +198,9 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
             warn(AuditCode::DanglingExtensionDictionary, pending.where, "extension dictionary " + extras.extension_dictionary.to_hex() + " does not exist; the link is removed");
             extras.extension_dictionary = {};
         }
+        // A group's members are written with their group as reactor from the group itself, so a
+        // kept copy of that link would be written twice, and once more on every later save.
+        std::erase_if(extras.reactors, [&](db::Handle reactor) { return dynamic_cast<db::Group const*>(m_database->find(reactor)); });
         auto const missing = std::ranges::remove_if(extras.reactors, [&](db::Handle reactor) { return !m_database->find(reactor); });
         if (!missing.empty())
             warn(AuditCode::DanglingReactor, pending.where, "reactors point at no object; they are removed",

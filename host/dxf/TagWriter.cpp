@@ -1,6 +1,9 @@
 // Number formatting with std::to_chars straight into the output buffer; text through the code page.
 #include "host/dxf/TagWriter.h"
 
+#include "host/dxf/GroupCode.h"
+#include "host/dxf/ValueLimits.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -72,6 +75,9 @@ TagWriter::TagWriter(ByteSink sink, base::CodePage& code_page)
 
 void TagWriter::text(int code, std::string_view utf8)
 {
+    // Nearly every value is far shorter than any limit: one comparison passes it.
+    if (utf8.size() > max_value_characters && !check_length(code, utf8)) [[unlikely]]
+        return;
     bool const plain = is_plain_ascii(utf8);
     if (plain && utf8.size() <= max_inline_text) {
         char* const value = start_tag(code, utf8.size());
@@ -85,6 +91,16 @@ void TagWriter::text(int code, std::string_view utf8)
     else
         append_escaped(m_code_page.encode(utf8));
     end_tag(room(line_end.size()));
+}
+
+bool TagWriter::check_length(int code, std::string_view utf8)
+{
+    // A value the reader would refuse fails the save rather than making a file that cannot be opened.
+    if (value_type(code) != ValueType::Text || fits_value_limit(code, utf8))
+        return true;
+    fail(base::Error::from_string("cannot write the text of group " + std::to_string(code) + " at line " + std::to_string(line() + 2)
+        + ": it holds more than " + std::to_string(max_characters_for(code)) + " characters, more than a drawing's value may hold"));
+    return false;
 }
 
 void TagWriter::integer(int code, std::int64_t value)

@@ -56,6 +56,8 @@ private:
     static constexpr std::size_t max_inline_text = 4096;
 
     bool check_finite(int code, double value);
+    // False, with the failure kept, for a text longer than a drawing's value may be.
+    [[gnu::noinline]] bool check_length(int code, std::string_view utf8);
     // Writes the group-code line with room for value_size bytes and a line end after it;
     // returns where the value goes.
     char* start_tag(int code, std::size_t value_size);

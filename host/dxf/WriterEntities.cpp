@@ -23,30 +23,6 @@ namespace {
 // DXF 67: the entity lies in a paper-space layout.
 constexpr int paper_space_code = 67;
 
-std::string_view type_name(db::Entity const& entity)
-{
-    switch (entity.type()) {
-    case db::ObjectType::Line:
-        return "LINE";
-    case db::ObjectType::LwPolyline:
-        return "LWPOLYLINE";
-    case db::ObjectType::Text:
-        return "TEXT";
-    case db::ObjectType::BlockReference:
-        return "INSERT";
-    case db::ObjectType::Circle:
-        return "CIRCLE";
-    case db::ObjectType::Arc:
-        return "ARC";
-    case db::ObjectType::Point:
-        return "POINT";
-    case db::ObjectType::OpaqueEntity:
-        return static_cast<db::OpaqueEntity const&>(entity).type_name();
-    default:
-        VERIFY_NOT_REACHED();
-    }
-}
-
 void write_line(ObjectWriter& out, db::Line const& line)
 {
     out.subclass("AcDbLine");
@@ -220,7 +196,7 @@ void start_entity_subclass(ObjectWriter& out, db::BlockRecord const& block)
 void write_entity(WriterContext& context, db::Entity const& entity, db::BlockRecord const& block)
 {
     ObjectWriter out(context, entity.extras());
-    out.start(type_name(entity));
+    out.start(db::dxf_type_name(entity));
     out.identity({
         .handle = entity.handle(),
         .owner = entity.owner() ? entity.owner() : block.handle(),

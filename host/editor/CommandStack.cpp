@@ -49,6 +49,14 @@ std::vector<std::shared_ptr<Command const>> CommandStack::commands_of(std::strin
     return group ? group->in_order : std::vector<std::shared_ptr<Command const>> {};
 }
 
+std::vector<std::string> CommandStack::group_names() const
+{
+    std::vector<std::string> names;
+    for (auto const& group : m_groups)
+        names.push_back(group.name);
+    return names;
+}
+
 std::vector<std::string> CommandStack::names_starting(std::string_view prefix) const
 {
     std::vector<std::string> names;

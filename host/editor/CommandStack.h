@@ -28,6 +28,8 @@ struct Command {
     std::string local_name;
     int flags { 0 };
     std::function<void()> function;
+    // One line for HELP; programs' commands come without one.
+    std::string description {};
 
     bool is_transparent() const { return flags & Transparent; }
     bool uses_pick_set() const { return flags & UsePickSet; }
@@ -47,6 +49,8 @@ public:
     std::shared_ptr<Command const> lookup(std::string_view name) const;
     // The global names of the commands that lookup finds and that start with prefix, ignoring letter case.
     std::vector<std::string> names_starting(std::string_view prefix) const;
+    // The groups' names, oldest first.
+    std::vector<std::string> group_names() const;
     // The group's commands in the order they were added; empty for an unknown group.
     std::vector<std::shared_ptr<Command const>> commands_of(std::string_view group) const;
 

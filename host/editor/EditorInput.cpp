@@ -161,11 +161,28 @@ Input<std::string> EditorInput::get_text(std::string_view prompt)
     return normal(std::move(text));
 }
 
+namespace {
+
+// Whether the control bits let the number through.
+bool allows(int control, double value)
+{
+    return !((control & NoZero) && value == 0) && !((control & NoNegative) && value < 0);
+}
+
+}
+
 Input<double> EditorInput::get_real(std::string_view prompt)
 {
+    return ask_number(Question::Text, prompt, {}, { [](double number) { return number; }, nullptr });
+}
+
+Input<double> EditorInput::ask_number(Question question, std::string_view prompt, std::optional<base::Point3> base_point, Measure measure)
+{
     auto const request = take_request();
+    if (DrawingState* drawing = m_current_drawing(); drawing && base_point)
+        drawing->last_point = drawing->ucs().to_world(*base_point);
     while (true) {
-        auto answer = m_line.ask(Question::Text, prompt);
+        auto answer = m_line.ask(question, prompt);
         if (cancelled(answer))
             return with_status<double>(InputStatus::Cancel);
         auto const& text = std::get<TypedLine>(answer.value()).text;
@@ -173,12 +190,26 @@ Input<double> EditorInput::get_real(std::string_view prompt)
             return with_status<double>(InputStatus::None);
         if (auto word = request.keywords.match(text))
             return keyword<double>(std::move(*word));
-        auto value = parse_distance(text);
-        if (!value.is_error() && !((request.control & NoZero) && value.value() == 0) && !((request.control & NoNegative) && value.value() < 0))
-            return normal(value.value());
-        if (!refuse(Question::Text, request, text))
+        if (auto number = parse_distance(text); !number.is_error()) {
+            if (double const value = measure.typed(number.value()); allows(request.control, value))
+                return normal(value);
+        } else if (auto point = base_point ? typed_point(text) : std::nullopt) {
+            if (double const value = measure.between(*base_point, *point); allows(request.control, value))
+                return normal(value);
+        }
+        if (!refuse(question, request, text))
             return with_status<double>(InputStatus::Cancel);
     }
+}
+
+Input<double> EditorInput::get_distance(std::string_view prompt, base::Point3 base_point)
+{
+    return ask_number(Question::Point, prompt, base_point, { [](double number) { return number; }, [](base::Point3 from, base::Point3 to) { return from.distance_to(to); } });
+}
+
+Input<double> EditorInput::get_angle(std::string_view prompt, base::Point3 base_point)
+{
+    return ask_number(Question::Point, prompt, base_point, { [](double degrees) { return degrees * base::pi / 180; }, angle_between });
 }
 
 Input<PickedEntity> EditorInput::pick_entity(std::string_view prompt)

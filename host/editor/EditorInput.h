@@ -74,6 +74,12 @@ public:
     Input<std::string> get_text(std::string_view prompt);
     // A number typed in decimal; Enter gives None.
     Input<double> get_real(std::string_view prompt);
+    // A number typed in decimal, or a point whose distance from the base point (both in the
+    // current UCS) it is; Enter gives None. NoZero and NoNegative apply to either.
+    Input<double> get_distance(std::string_view prompt, base::Point3 base_point);
+    // Degrees typed in decimal, or a point whose direction from the base point it is; in radians,
+    // counter-clockwise from the UCS X axis. Enter gives None.
+    Input<double> get_angle(std::string_view prompt, base::Point3 base_point);
     // An entity by a pick in the current view (the pick box), by a typed point, or by handle.
     Input<PickedEntity> pick_entity(std::string_view prompt);
     // Entities in the order chosen, without duplicates; Enter alone is an empty selection.
@@ -97,6 +103,12 @@ private:
     Request take_request();
     Input<base::Point3> ask_point(Question question, std::string_view prompt, Request const& request);
     std::optional<base::Point3> typed_point(std::string_view text) const;
+    // What a typed number stands for, and what a point stands for (only with a base point).
+    struct Measure {
+        double (*typed)(double number);
+        double (*between)(base::Point3 from, base::Point3 to);
+    };
+    Input<double> ask_number(Question question, std::string_view prompt, std::optional<base::Point3> base_point, Measure measure);
     // Refuses the typed answer; false when the user could not answer anew (a script stopped).
     bool refuse(Question question, Request const& request, std::string_view typed);
 

@@ -14,6 +14,17 @@ std::string key_of(std::string_view dialog) { return "Dialogs\\" + std::string(d
 std::string number_name(std::string_view name) { return "#" + std::string(name); }
 std::string text_name(std::string_view name) { return "$" + std::string(name); }
 
+// The text as a number of that type when the whole of it is one.
+template<typename Number>
+std::optional<Number> whole_number(std::string_view text)
+{
+    Number value {};
+    auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 }
 
 std::optional<std::uint32_t> DialogDataStore::number(std::string_view dialog, std::string_view name) const
@@ -21,11 +32,13 @@ std::optional<std::uint32_t> DialogDataStore::number(std::string_view dialog, st
     auto const stored = m_store.value(key_of(dialog), number_name(name));
     if (!stored)
         return std::nullopt;
-    std::uint32_t value = 0;
-    auto const [end, error] = std::from_chars(stored->data(), stored->data() + stored->size(), value);
-    if (error != std::errc {} || end != stored->data() + stored->size())
-        return std::nullopt;
-    return value;
+    // A value edited into the file by hand may be written signed, as a 32-bit value often is:
+    // "-1" is the same value as "4294967295".
+    if (!stored->empty() && stored->front() == '-') {
+        auto const value = whole_number<std::int32_t>(*stored);
+        return value ? std::optional(std::uint32_t(*value)) : std::nullopt;
+    }
+    return whole_number<std::uint32_t>(*stored);
 }
 
 std::optional<std::string> DialogDataStore::text(std::string_view dialog, std::string_view name) const

@@ -19,7 +19,8 @@ public:
     {
     }
 
-    // Absent when never set; a value that was stored as text, or is not an unsigned 32-bit number, is absent as a number.
+    // Absent when never set; a value that was stored as text, or is not a 32-bit number (unsigned,
+    // or signed and read as its unsigned bit pattern), is absent as a number.
     std::optional<std::uint32_t> number(std::string_view dialog, std::string_view name) const;
     std::optional<std::string> text(std::string_view dialog, std::string_view name) const;
     // Every change is written through to the store's file.

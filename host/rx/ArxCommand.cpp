@@ -55,6 +55,7 @@ base::ErrorOr<void> register_arx_command(editor::CommandStack& commands, editor:
         .local_name = "ARX",
         .flags = 0,
         .function = [&line, &input, &applications] { run_arx(line, input, applications); },
+        .description = "模块：加载、卸载或列出模块",
     });
 }
 

@@ -80,9 +80,14 @@ Acad::ErrorStatus checkReferences(AcDbDatabase const& database, db::Entity const
 {
     if (entity.layer() && !Internals::belongsTo(database, *entity.layer()))
         return Acad::eWrongDatabase;
-    if (auto const* text = dynamic_cast<db::Text const*>(&entity); text && text->style && !Internals::belongsTo(database, *text->style))
-        return Acad::eWrongDatabase;
-    if (auto const* reference = dynamic_cast<db::BlockReference const*>(&entity)) {
+    // The core's type, not a dynamic_cast: this runs for every entity a command adds.
+    if (entity.type() == db::ObjectType::Text) {
+        auto const& text = static_cast<db::Text const&>(entity);
+        if (text.style && !Internals::belongsTo(database, *text.style))
+            return Acad::eWrongDatabase;
+    }
+    if (entity.type() == db::ObjectType::BlockReference) {
+        auto const* reference = static_cast<db::BlockReference const*>(&entity);
         if (&reference->block() == &Internals::noBlock())
             return Acad::eInvalidInput;
         if (!Internals::belongsTo(database, reference->block()))

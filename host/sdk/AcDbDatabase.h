@@ -7,10 +7,10 @@
 #include "host/sdk/AcGePoint3d.h"
 #include "host/sdk/AcGeVector3d.h"
 #include "host/sdk/AcadStatus.h"
+#include "host/sdk/OpenObjectTable.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace db {
 class Database;
@@ -75,15 +75,9 @@ public:
 private:
     friend class sdk::Internals;
 
-    struct Access {
-        int readers { 0 };
-        bool writer { false };
-    };
-
     std::unique_ptr<db::Database> m_owned;
     db::Database* m_core;
-    // Objects open now, by handle: at most one writer, or any number of readers.
-    std::unordered_map<std::uint64_t, Access> m_open;
+    sdk::OpenObjectTable m_open;
     // The second half of this database's ads names.
     std::int64_t m_serial;
 };

@@ -1,6 +1,7 @@
 // Objects of the facade: new ones, open views, their open table and the typed opens.
 #include "host/sdk/AcDbObject.h"
 
+#include "host/db/Entity.h"
 #include "host/sdk/AcDbHostApplicationServices.h"
 #include "host/sdk/AcrxAbort.h"
 #include "host/sdk/Internals.h"
@@ -119,6 +120,11 @@ Acad::ErrorStatus openAnyObject(std::unique_ptr<AcDbObject>& object, AcDbObjectI
     return Internals::open(*id.database(), *core, mode, object);
 }
 
+bool isEntity(AcDbObject const& object)
+{
+    return db::Entity::is_entity_type(Internals::core(object).type());
+}
+
 void closeWrongClass(std::unique_ptr<AcDbObject> object)
 {
     if (object->close() != Acad::eOk)
@@ -146,7 +152,7 @@ Acad::ErrorStatus Internals::resolveIn(AcDbDatabase const& database, AcDbObjectI
 
 Acad::ErrorStatus Internals::open(AcDbDatabase& database, db::Object& object, AcDb::OpenMode mode, std::unique_ptr<AcDbObject>& view)
 {
-    AcDbDatabase::Access& access = database.m_open[object.handle().value];
+    OpenObjectTable::Access& access = database.m_open[object.handle().value];
     if (access.writer)
         return Acad::eWasOpenForWrite;
     if (mode == AcDb::kForWrite && access.readers > 0)
@@ -166,21 +172,15 @@ Acad::ErrorStatus Internals::open(AcDbDatabase& database, db::Object& object, Ac
 void Internals::release(AcDbObject& view)
 {
     VERIFY(view.m_open && view.m_database);
-    auto const found = view.m_database->m_open.find(view.m_object->handle().value);
-    VERIFY(found != view.m_database->m_open.end());
-    AcDbDatabase::Access& access = found->second;
-    if (view.m_mode == AcDb::kForWrite)
-        access.writer = false;
-    else
-        --access.readers;
-    if (!access.writer && access.readers == 0)
-        view.m_database->m_open.erase(found);
+    view.m_database->m_open.release(view.m_object->handle().value, view.m_mode == AcDb::kForWrite);
     view.m_open = false;
 }
 
 Acad::ErrorStatus Internals::changeMode(AcDbObject& view, AcDb::OpenMode mode)
 {
-    AcDbDatabase::Access& access = view.m_database->m_open.at(view.m_object->handle().value);
+    OpenObjectTable::Access* found = view.m_database->m_open.find(view.m_object->handle().value);
+    VERIFY(found);
+    OpenObjectTable::Access& access = *found;
     if (mode == AcDb::kForWrite) {
         if (access.readers > 1)
             return Acad::eWasOpenForRead;

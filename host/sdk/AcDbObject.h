@@ -11,8 +11,10 @@
 
 #include "host/base/Verify.h"
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace db {
@@ -22,11 +24,18 @@ namespace sdk {
 class Internals;
 }
 
+class AcDbEntity;
+
 class AcDbObject {
 public:
     virtual ~AcDbObject();
     AcDbObject(AcDbObject const&) = delete;
     AcDbObject& operator=(AcDbObject const&) = delete;
+
+    // A command may open and close millions of objects, each through a view of its own: views
+    // come from free lists of their size (sdk/ObjectMemory) rather than from the general heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 
     // Null while the object is new.
     AcDbObjectId objectId() const;
@@ -140,6 +149,8 @@ private:
 namespace sdk {
 // Opens without a class check; the shared first step of the typed opens.
 Acad::ErrorStatus openAnyObject(std::unique_ptr<AcDbObject>& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
+// Whether the object's view is an AcDbEntity.
+bool isEntity(AcDbObject const& object);
 // Closes an object that was opened as the wrong class; a failing close ends the program (acrx_abort).
 void closeWrongClass(std::unique_ptr<AcDbObject> object);
 }
@@ -158,7 +169,18 @@ Acad::ErrorStatus acdbOpenObject(AcDbObjectPointer<T>& pointer, AcDbObjectId id,
         pointer.reset(nullptr, status);
         return status;
     }
-    if (!dynamic_cast<T*>(object.get())) {
+    // Most opens name the object's own class or ask for any entity: typeid compares one pointer
+    // and the core knows its entities, where a dynamic_cast walks the bases comparing names
+    // across the shared libraries.
+    bool isT = false;
+    if constexpr (std::is_same_v<T, AcDbEntity>) {
+        isT = sdk::isEntity(*object);
+    } else {
+        // Through a reference, so that typeid's operand is a plain object, not a call.
+        AcDbObject const& opened = *object;
+        isT = typeid(opened) == typeid(T) || dynamic_cast<T*>(object.get());
+    }
+    if (!isT) {
         sdk::closeWrongClass(std::move(object));
         pointer.reset(nullptr, Acad::eNotThatKindOfClass);
         return Acad::eNotThatKindOfClass;

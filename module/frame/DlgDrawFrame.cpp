@@ -274,6 +274,11 @@ void CDlgDrawFrame::OnPickFramePoint()
         return;
     }
     bool const custom = m_sizeMode == 1;
+    // A size typed since the last exchange is what a refused corner keeps, not the one before it.
+    if (custom) {
+        m_length = ReadField(m_lengthEdit);
+        m_width = ReadField(m_widthEdit);
+    }
     ads_point corner;
     if (custom && acedGetCorner(point, "\n确定图框大小:", corner) == RTNORM) {
         int const dx = std::abs(int(point[0] - corner[0]));

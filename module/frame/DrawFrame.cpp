@@ -5,6 +5,7 @@
 #include "module/frame/FrameGeometry.h"
 #include "module/settings/InstallPath.h"
 
+#include "helper/ArxEntity.h"
 #include "helper/ArxLayer.h"
 #include "helper/ArxPolyline.h"
 #include "helper/ArxUCS.h"
@@ -26,9 +27,13 @@ void DrawClosedPolyline(std::array<AcGePoint2d, 4> const& corners, double consta
     ArxPolyline::Arx_CreatePolyine(points, 0, constantWidth, kFrameLayer, 1);
 }
 
+// The bar goes on the frame layer by name: a frozen frame layer cannot be made current, and a bar
+// left on the current layer would survive the next run beside the new one.
 void InsertTitleBlock(std::string const& folder, std::string const& name, BlockPlacement const& placement)
 {
-    CArxBlock::Arx_InsertBlock(folder + name, name, placement.position, 1.0, placement.rotation);
+    AcDbObjectId const reference = CArxBlock::Arx_InsertBlock(folder + name, name, placement.position, 1.0, placement.rotation);
+    if (!reference.isNull())
+        ArxEntity::Arx_ChangeEntLayer(reference, ArxLayer::Arx_FindLayerFromName(kFrameLayer));
 }
 
 }

@@ -2,10 +2,10 @@
 // one picked entity, and moving them all on OK.
 #include "module/layers/DlgLayerDecompose.h"
 
+#include "module/layers/PickedEntities.h"
 #include "module/resources/LayerDecomposeTemplate.h"
 #include "module/ui/DialogBehaviour.h"
 
-#include "helper/ArkFind.h"
 #include "helper/ArxEntity.h"
 #include "helper/ArxLayer.h"
 #include "helper/ArxSelectEntity.h"
@@ -116,12 +116,10 @@ void CDlgLayerDecompose::OnAddEntities()
     }
     AcDbObjectIdArray picked;
     ArxSelectEntity::Arx_SelectEntity("\n选择实体:", picked);
+    int const appended = AppendNewPicks(m_pickedIds, picked);
     CString label;
-    for (AcDbObjectId const& id : picked) {
-        if (ArkFind::Arx_FindIdInIdArr(id, m_pickedIds) != -1)
-            continue;
-        m_pickedIds.append(id);
-        label.Format("实体%d", m_pickedIds.length());
+    for (int count = m_pickedIds.length() - appended + 1; count <= m_pickedIds.length(); ++count) {
+        label.Format("实体%d", count);
         m_entityList.AddString(label);
     }
 }

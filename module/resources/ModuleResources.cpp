@@ -1,6 +1,7 @@
 // The resource table, registered for the module's instance when the module is mapped.
 #include "module/resources/ModuleResources.h"
 
+#include "module/resources/CoorNetTemplate.h"
 #include "module/resources/CoordinateEditTemplate.h"
 #include "module/resources/CoordinateTemplate.h"
 #include "module/resources/DrawFrameTemplate.h"
@@ -33,6 +34,7 @@ constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_LAYER_DECOMPOSE, &kLayerDecomposeTemplate },
     { AcRxResourceKind::kDialog, IDD_COORDINATE, &kCoordinateTemplate },
     { AcRxResourceKind::kDialog, IDD_COORDINATE_EDIT, &kCoordinateEditTemplate },
+    { AcRxResourceKind::kDialog, IDD_COORNET, &kCoorNetTemplate },
 };
 
 }

@@ -83,6 +83,7 @@ inline constexpr DWORD BS_RIGHT = 0x200;
 inline constexpr DWORD BS_CENTER = 0x300;
 inline constexpr DWORD BS_PUSHLIKE = 0x1000;
 inline constexpr DWORD BS_NOTIFY = 0x4000;
+inline constexpr DWORD BS_FLAT = 0x8000;
 inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 inline constexpr int BST_INDETERMINATE = 2;

@@ -58,6 +58,20 @@ TEST(CodePage, DecodesEachPageAndEncodesBackToTheSameBytes)
         { "ANSI_932", "\x93\xFA\x96\x7B", "日本", 0 },
         { "ANSI_949", "\xC7\xD1\xB1\xDB", "한글", 0 },
         { "ANSI_950", "\xA4\xA4\xA4\xE5", "中文", 0 },
+        // The DOS, ISO, Macintosh and older East Asian names of the releases.
+        { "dos932", "\x93\xFA\x96\x7B", "日本", 0 },
+        { "DOS936", "\xD6\xD0\xCE\xC4", "中文", 0 },
+        { "dos949", "\xC7\xD1\xB1\xDB", "한글", 0 },
+        { "dos950", "\xA4\xA4\xA4\xE5", "中文", 0 },
+        { "dos437", "caf\x82", "café", 0 },
+        { "dos850", "\x90t\xE9", "ÉtÚ", 0 },
+        { "dos866", "\x84\xA0", "Да", 0 },
+        { "iso8859-2", "\xF5", "ő", 0 },
+        { "mac-roman", "\x8E", "é", 0 },
+        { "big5", "\xA4\xA4", "中", 0 },
+        { "gb2312", "\xB5\xD8", "地", 0 },
+        { "ksc5601", "\xC7\xD1", "한", 0 },
+        { "ascii", "caf\xE9", "café", 0 },
         { "UTF-8", "中文", "中文", 0 },
         { "UTF-8", "a\xC0\xAF\xED\xA0\x80", text_of({ { "a" }, { "\xC0\xAF\xED\xA0\x80", true } }), 5 },
     };
@@ -94,4 +108,5 @@ TEST(CodePage, RefusesUnknownNames)
     EXPECT_EQ(page.error().message(), "unknown code page \"ANSI_12345\"");
     EXPECT_EQ(code_page("utf8").name(), "UTF-8");
     EXPECT_EQ(code_page("Ansi_936").name(), "ANSI_936");
+    EXPECT_EQ(code_page("DOS932").name(), "dos932");
 }

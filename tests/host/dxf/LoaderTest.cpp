@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -240,6 +241,12 @@ std::string text_entity(std::string_view bytes) { return "0\nTEXT\n8\nA\n10\n0\n
 
 base::ErrorOr<LoadResult> load(std::string const& text) { return load_text(text, "plan.dxf"); }
 
+std::string replace_first(std::string text, std::string_view from, std::string_view to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
 std::string only_text(LoadResult const& result)
 {
     auto texts = entities_of<db::Text>(result.database->model_space());
@@ -262,6 +269,8 @@ TEST(Loader, DecodesStringsByCodePageBeforeR2007AndAsUtf8After)
         { "AC1015", "ANSI_932", "\x93\xFA\x96\x7B", "日本" },
         { "AC1015", "ANSI_949", "\xC7\xD1\xB1\xDB", "한글" },
         { "AC1015", "ANSI_950", "\xA4\xA4\xA4\xE5", "中文" },
+        { "AC1015", "dos932", "\x93\xFA\x96\x7B", "日本" },
+        { "AC1014", "dos850", "\x90t\xE9", "ÉtÚ" },
         { "AC1018", "ANSI_1252", "\\U+4E2D\\U+6587", "中文" },
         // From R2007 on the header's code page no longer applies, and escapes are text.
         { "AC1021", "ANSI_936", "中文 \\U+4E2D", "中文 \\U+4E2D" },
@@ -273,6 +282,66 @@ TEST(Loader, DecodesStringsByCodePageBeforeR2007AndAsUtf8After)
         EXPECT_EQ(only_text(result.value()), c.utf8) << c.version << " " << c.code_page;
         EXPECT_TRUE(result.value().warnings.empty()) << c.code_page;
     }
+}
+
+TEST(Loader, ValuesAsLongAsADrawingMayHoldSaveInAFormThatLoadsAgain)
+{
+    auto repeated = [](std::string_view piece, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    auto layer_names = [](db::Database const& database) {
+        std::vector<std::string> names;
+        for (auto const* layer : database.layers().records())
+            names.push_back(layer->name());
+        return names;
+    };
+    struct Case {
+        char const* what;
+        char const* version;
+        std::string name;
+        // The name after a save and a load: a control character comes back in its written caret form.
+        std::string saved_name;
+    };
+    Case const cases[] {
+        { "32,769 tabs", "AC1015", "A" + std::string(32769, '\t') + "B", "A" + repeated("^I", 32769) + "B" },
+        { "Thai, which GBK lacks", "AC1032", repeated("ภ", 65536), repeated("ภ", 65536) },
+        { "beyond the basic plane", "AC1032", repeated("😀", 65536), repeated("😀", 65536) },
+        { "Latin in one byte, two in GBK", "AC1015", repeated("\xE9", 65536), repeated("é", 65536) },
+    };
+    for (auto const& c : cases) {
+        std::string const source = drawing(c.version, "ANSI_1252", "");
+        std::string const layer_a = "0\nLAYER\n2\nA\n";
+        std::string text = source;
+        text.replace(text.find(layer_a), layer_a.size(), layer_a + "0\nLAYER\n2\n" + c.name + "\n");
+        auto first = load(text);
+        ASSERT_FALSE(first.is_error()) << c.what << ": " << first.error().message();
+        auto saved = write_drawing_to_string(*first.value().database, first.value().classes);
+        ASSERT_FALSE(saved.is_error()) << c.what << ": " << saved.error().message();
+        auto second = load_text(saved.value(), "saved.dxf");
+        ASSERT_FALSE(second.is_error()) << c.what << ": " << second.error().message();
+        auto const names = layer_names(*second.value().database);
+        EXPECT_NE(std::find(names.begin(), names.end(), c.saved_name), names.end()) << c.what;
+        auto saved_again = write_drawing_to_string(*second.value().database, second.value().classes);
+        ASSERT_FALSE(saved_again.is_error()) << c.what;
+        EXPECT_EQ(saved_again.value(), saved.value()) << c.what;
+    }
+
+    // A character more than a value may hold is refused where the value stands, and the writer
+    // refuses to make such a file from a drawing built in memory.
+    std::string const too_long = replace_first(drawing("AC1032", "ANSI_1252", ""), "2\nA\n", "2\n" + repeated("ภ", 65537) + "\n");
+    auto refused = load(too_long);
+    ASSERT_TRUE(refused.is_error());
+    EXPECT_EQ(refused.error().message(), "plan.dxf, line 26: the value is longer than 65536 characters");
+    auto built = load(drawing("AC1015", "ANSI_1252", text_entity("short")));
+    ASSERT_FALSE(built.is_error());
+    db::Text& entity = *entities_of<db::Text>(built.value().database->model_space()).at(0);
+    entity.contents = repeated("ภ", 16 * 1024 * 1024 + 1);
+    auto unwritable = write_drawing_to_string(*built.value().database);
+    ASSERT_TRUE(unwritable.is_error());
+    EXPECT_NE(unwritable.error().message().find("it holds more than 16777216 characters"), std::string::npos) << unwritable.error().message();
 }
 
 TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
@@ -299,9 +368,12 @@ TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
         { good + "", "" },
         { replaced("0\nSECTION\n2\nENTITIES", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nENTITIES"),
             "plan.dxf, line 43: section HEADER is out of place: it must come before ENTITIES and only once" },
-        { replaced("2\nA\n70", "2\n" + std::string(70000, 'A') + "\n70"), "plan.dxf, line 26: the value is longer than 65536 bytes" },
+        { replaced("2\nA\n70", "2\n" + std::string(70000, 'A') + "\n70"), "plan.dxf, line 26: the value is longer than 65536 characters" },
         { replaced("0\nTABLE\n2\nLAYER\n", "0\nTABLE\n2\nLAYER\n0\nTABLE\n2\nLTYPE\n"), "plan.dxf, line 23: a TABLE starts before the LAYER table's ENDTAB" },
         { "", "plan.dxf, line 0: the file ends without 0 EOF" },
+        { "0\nEOF\n", "plan.dxf, line 1: the file holds no sections" },
+        { "999\nwritten by hand\n0\nEOF\n", "plan.dxf, line 3: the file holds no sections" },
+        { replaced("$ACADVER", std::string("$ACAD\0VER", 9)), "plan.dxf, line 6: the line holds a NUL byte, which no text of an ASCII drawing holds" },
     };
     for (auto const& c : cases) {
         auto result = load(c.text);
@@ -395,6 +467,30 @@ TEST(Loader, ReadsBackWhatTheWriterSavesOfEveryFixture)
         if (std::string_view(name).starts_with("gbk")) {
             EXPECT_NE(saved.value().find("raw\xFF!"), std::string::npos);
         }
+    }
+}
+
+TEST(Loader, EveryFixtureSavesInAFormThatLoadsAgainAndSavesUnchanged)
+{
+    for (auto const& entry : std::filesystem::directory_iterator(fixture(""))) {
+        if (entry.path().extension() != ".dxf")
+            continue;
+        std::string const name = entry.path().filename().string();
+        LoadResult const first = load_fixture(name);
+        ASSERT_TRUE(first.database) << name;
+        auto saved = write_drawing_to_string(*first.database, first.classes);
+        ASSERT_FALSE(saved.is_error()) << name << ": " << saved.error().message();
+        auto second = load_text(saved.value(), "saved " + name);
+        ASSERT_FALSE(second.is_error()) << name << ": " << second.error().message();
+        auto saved_again = write_drawing_to_string(*second.value().database, second.value().classes);
+        ASSERT_FALSE(saved_again.is_error()) << name << ": " << saved_again.error().message();
+        auto third = load_text(saved_again.value(), "saved again " + name);
+        ASSERT_FALSE(third.is_error()) << name << ": " << third.error().message();
+        // A saved drawing is what the host writes back: saving it once more changes nothing, so
+        // that nothing a save adds (a reactor, a record) accumulates save after save.
+        auto saved_third = write_drawing_to_string(*third.value().database, third.value().classes);
+        ASSERT_FALSE(saved_third.is_error()) << name << ": " << saved_third.error().message();
+        EXPECT_TRUE(saved_third.value() == saved_again.value()) << name << " changes with every save";
     }
 }
 

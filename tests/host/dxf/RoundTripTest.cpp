@@ -60,7 +60,7 @@ TEST_P(FixtureRoundTrip, KeepsTheDrawingAndMakesAFileEzdxfFindsComplete)
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureRoundTrip,
     testing::Values("release-AC1009.dxf", "release-AC1012.dxf", "release-AC1014.dxf", "release-AC1015.dxf",
         "release-AC1018.dxf", "release-AC1021.dxf", "release-AC1024.dxf", "release-AC1027.dxf", "release-AC1032.dxf",
-        "binary-AC1009.dxf", "binary-AC1032.dxf", "gbk-AC1015.dxf", "r12-no-handles.dxf"),
+        "binary-AC1009.dxf", "binary-AC1032.dxf", "gbk-AC1015.dxf", "r12-no-handles.dxf", "dos932-AC1015.dxf", "thai-AC1015.dxf"),
     [](auto const& info) {
         std::string name = info.param;
         for (char& c : name)

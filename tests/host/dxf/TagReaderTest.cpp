@@ -63,7 +63,7 @@ TEST(TagReader, SplitsLinesOfEveryLengthAndGroupCodesOfEveryLayout)
         EXPECT_EQ(tags.value().at(0).text, longest);
         auto longer = read_all("0\n" + longest + "v" + std::string(line_end));
         ASSERT_TRUE(longer.is_error());
-        EXPECT_EQ(longer.error().message(), "plan.dxf, line 2: the value is longer than 65536 bytes");
+        EXPECT_EQ(longer.error().message(), "plan.dxf, line 2: the value is longer than 917504 bytes");
     }
     for (std::string_view layout : { "10\n", "  10\n", " 10\r\n", "0010\n", "10 \n", "\t10\r\n", "  10\t\n" }) {
         auto tags = read_all(std::string(layout) + "2.5\n");
@@ -134,8 +134,14 @@ TEST(TagReader, ReportsMalformedAsciiWithFileAndLine)
         { "0\nSECTION\nABC\nx\n", "plan.dxf, line 3: expected a group code, found \"ABC\"" },
         { "0\nSECTION\n1072\nx\n", "plan.dxf, line 3: group code 1072 is outside 0 to 1071" },
         { "0\nSECTION\n-1\nx\n", "plan.dxf, line 3: group code -1 is outside 0 to 1071" },
-        { "0\n" + std::string(70000, 'A') + "\n", "plan.dxf, line 2: the value is longer than 65536 bytes" },
+        { "0\n" + std::string(AsciiTagReader::max_value_length + 1, 'A') + "\n", "plan.dxf, line 2: the value is longer than 917504 bytes" },
         { std::string(100, '7') + "\n", "plan.dxf, line 1: the group code is longer than 64 bytes" },
+        // A NUL byte ends the input at its line, in a value, in a group code or on the last line.
+        { std::string("0\nSECTION\n9\n$AC\0VER\n9\n$X\n", 25), "plan.dxf, line 4: the line holds a NUL byte, which no text of an ASCII drawing holds" },
+        { std::string("0\nSECTION\n\0\nx\n", 14), "plan.dxf, line 3: the line holds a NUL byte, which no text of an ASCII drawing holds" },
+        { std::string("\0", 1), "plan.dxf, line 1: the line holds a NUL byte, which no text of an ASCII drawing holds" },
+        { std::string("0\nEOF\n\0", 7), "plan.dxf, line 3: the line holds a NUL byte, which no text of an ASCII drawing holds" },
+        { std::string("0\nSECTION\n2\nHEADER\n9\n$X\0Y\n", 26) + std::string(200, '\n'), "plan.dxf, line 6: the line holds a NUL byte, which no text of an ASCII drawing holds" },
     };
     for (auto const& c : cases) {
         auto tags = read_all(c.bytes);

@@ -56,6 +56,20 @@ TEST(DialogDataStore, NumbersAndTextsPersistApartPerDialog)
     EXPECT_FALSE(data.number("CDlgOther", "TKSIZE"));
 }
 
+TEST(DialogDataStore, ANumberEditedInSignedIsReadAsItsUnsignedValue)
+{
+    auto store = rx::RegistryFile::open(fresh_file("kit-signed.ini")).release_value();
+    struct Case {
+        char const* stored;
+        std::optional<std::uint32_t> number;
+    };
+    for (Case const c : { Case { "-1", 4294967295u }, Case { "-2147483648", 2147483648u }, Case { "39", 39u },
+             Case { "-2147483649", std::nullopt }, Case { "-", std::nullopt }, Case { "--1", std::nullopt }, Case { "4294967296", std::nullopt } }) {
+        ASSERT_FALSE(store.set_value("Dialogs\\208", "#TKSIZE", c.stored).is_error());
+        EXPECT_EQ(DialogDataStore(store).number("208", "TKSIZE"), c.number) << c.stored;
+    }
+}
+
 TEST(NumericText, ConvertShowsTheDisplayFormAndNeverClamps)
 {
     editor::RealFormat const metric { editor::LinearUnits::Decimal, 4, 8 };

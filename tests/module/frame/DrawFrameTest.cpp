@@ -104,6 +104,18 @@ TEST(DrawFrame, ReplacesWhateverIsOnTheFrameLayerAndRestoresTheCurrentLayer)
     }
 }
 
+TEST(DrawFrame, AFrozenFrameLayerStillTakesTheBarsSoThatTheNextRunReplacesThem)
+{
+    // A frozen layer cannot be made current, so the bars must not follow the current layer.
+    auto drawing = drawing_with_frame_line("道路");
+    VERIFY(!drawing->set_frozen(*drawing->layers().find("图框"), true).is_error());
+    ModuleHost host("DRAWFRAME\n@dialog 208\n@click 1\nDRAWFRAME\n@dialog 208\n@click 1\n", std::move(drawing));
+    record_installation(host, Installation::Data);
+    ASSERT_TRUE(host.run()) << host.failure();
+    EXPECT_EQ(model_space_content(host.drawing()), (Content { "entity 0", a1_landscape[0], a1_landscape[1], a1_landscape[2], a1_landscape[3] }));
+    EXPECT_EQ(host.drawing().current_layer().name(), "道路");
+}
+
 TEST(DrawFrame, CancelLeavesTheDrawingTheLayerAndTheView)
 {
     for (char const* cancel : { "@click 2\n", "@esc\n" }) {

@@ -219,6 +219,22 @@ TEST(LayerMemory, EditTicksEveryLayerWhoseStateIsNotOneAndRewritesZeroOrOne)
     }
 }
 
+TEST(LayerMemory, EditOfARecordThatCannotBeReadOrHoldsNoLayerOpensNoPickAndKeepsTheRecord)
+{
+    // Writing such a record back would be refused after the old one was deleted: it would be lost.
+    db::TypedValues no_layer;
+    no_layer.push_back(db::TypedValue::real(40, 2.5).release_value());
+    auto drawing = drawing_with({ { "no layer", no_layer } });
+    auto* records = drawing->lookup_as<db::Dictionary>(drawing->named_objects(), dictionary);
+    ASSERT_TRUE(records);
+    ASSERT_FALSE(drawing->add_to_dictionary(*records, "broken", std::make_unique<db::Dictionary>()).is_error());
+    ModuleHost host("MEMORYLAYER\n@choose 203 no layer\n@click 208\n@dialog 202\n@choose 203 broken\n@click 208\n@dialog 202\n@esc\n",
+        std::move(drawing));
+    ASSERT_TRUE(host.run()) << host.failure();
+    EXPECT_EQ(record_names(), (std::vector<std::string> { "no layer", "broken" }));
+    EXPECT_EQ(record_text("no layer"), "");
+}
+
 TEST(LayerMemory, TheRecordFormatRefusesEmptyOrUnequalListsAndReadsSignExtended)
 {
     EXPECT_EQ(BuildLayerStateChain({}, {}), nullptr);

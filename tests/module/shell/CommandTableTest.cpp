@@ -29,7 +29,7 @@ constexpr TableRow command_table[] = {
     { "SYSTEMINIT", "\n系统初始化:", "@esc\n" },
     { "DRAWFRAME", "\n绘制图框:", "@esc\n" },
     { "SETCOORDINATE", "\n设置坐标:", "@esc\n" },
-    { "DRAWCOORNET", "\n绘制坐标网:", "" },
+    { "DRAWCOORNET", "\n绘制坐标网:", "@esc\n" },
     { "LAYERMANAGE", "\n层处理器:", "" },
     { "ONALLLAYER", "\n显示全部层:", "" },
     { "SELONELAYER", "\n设定当前层:", "\n" },
