@@ -625,6 +625,12 @@ def file_commands(c):
     else:
         c.fail("SAVEAS", f"saved.dxf and saved.bak expected beside each other: {run.out}")
 
+    # Commands that change entities in place mark the drawing changed too; LIST only reads it.
+    for script, dbmod in [("MOVE\n@select #{a1}\n0,0\n5,0\n", 1), ("ROTATE\n@select #{a1}\n0,0\n90\n", 1),
+                          ("SCALE\n@select #{a1}\n0,0\n2\n", 1), ("LIST\n@select #{a1}\n", 0)]:
+        run = c.run(script + "DBMOD\n", save=False)
+        c.expect_run(script, run, transcript=[f"DBMOD = {dbmod}"])
+
     question = "是否保存对 plan.dxf 的修改? [是(Y)/否(N)/取消(C)]"
     for answer, kept in [("N", True), ("Y", False)]:
         plan = copy_of_fixture(c, "plan.dxf")
