@@ -107,20 +107,25 @@ void draw_dialogs_on(editor::TerminalUser& terminal, Host& host)
     });
 }
 
-std::vector<DrawingTask> drawing_tasks(Options const& options)
+std::vector<DrawingTask> drawing_tasks(Options const& options, bool interactive)
 {
     // Without a DRAWING, one new drawing without a name.
     auto const drawings = options.drawings.empty() ? std::vector<std::string> { "" } : options.drawings;
     std::vector<DrawingTask> tasks;
     for (auto const& drawing : drawings) {
         bool const back_to_drawing = !drawing.empty() && (options.save || options.new_drawing);
+        auto save_to = back_to_drawing ? std::optional(drawing) : options.output;
+        // Where the options already say where the drawing goes, ending the session saves it there
+        // as a script run does; only a drawing that would otherwise be left unsaved is asked about.
+        bool const ask_at_end = interactive && !save_to;
         tasks.push_back({
             .drawing = drawing,
             .start_new = options.new_drawing,
-            .save_to = back_to_drawing ? std::optional(drawing) : options.output,
+            .save_to = std::move(save_to),
             .png = options.png,
             .svg = options.svg,
             .plot_options = { .size = options.plot_size, .window = std::nullopt },
+            .ask_at_end = ask_at_end,
         });
     }
     return tasks;
@@ -219,7 +224,7 @@ int run_program(Options const& options)
     load_default_modules(host, !options.no_helper);
     int status = exit_success;
     bool transcript_failure_reported = false;
-    for (auto const& task : drawing_tasks(options)) {
+    for (auto const& task : drawing_tasks(options, interactive)) {
         auto result = run_drawing(host, task, make_user.value());
         if (result.is_error()) {
             report(task.drawing, result.error().message());
@@ -227,6 +232,8 @@ int run_program(Options const& options)
         }
         if (transcript_has_failed(transcript_file, transcript_failure_reported))
             status = exit_failure;
+        if (!result.is_error() && result.value() == RunEnd::Quit)
+            break;
     }
     return status;
 }

@@ -62,6 +62,7 @@ Object& Database::own(HandleMap::Place place, Handle owner, ObjectPtr<> object)
     object->m_owner = owner;
     raise_handle_seed(Handle { handle.value + 1 });
     Object& owned = m_objects.insert(place, std::move(object));
+    m_modified = true;
     if (is_non_graphical_type(owned.type()))
         m_non_graphical.push_back(&owned);
     return owned;
@@ -171,7 +172,9 @@ base::ErrorOr<void> Database::rename(SymbolRecord& record, std::string name)
         return base::Error::from_string("\"" + record.name() + "\" cannot be renamed");
     auto* const table = dynamic_cast<SymbolTable*>(m_objects.find(record.owner()));
     VERIFY(table);
-    return table->rename(record, std::move(name));
+    TRY(table->rename(record, std::move(name)));
+    m_modified = true;
+    return {};
 }
 
 BlockRecord& Database::model_space() const
@@ -214,6 +217,7 @@ static bool is_indexed(Entity const& entity) { return entity.handle() && !entity
 void Database::set_layer(Entity& entity, LayerRecord& layer)
 {
     VERIFY(!layer.is_erased());
+    m_modified = true;
     if (!is_indexed(entity)) {
         entity.m_layer = &layer;
         return;
@@ -225,6 +229,7 @@ void Database::set_layer(Entity& entity, LayerRecord& layer)
 void Database::set_block(BlockReference& reference, BlockRecord& block)
 {
     VERIFY(!block.is_erased());
+    m_modified = true;
     if (is_indexed(reference)) {
         --reference.m_block->m_reference_count;
         ++block.m_reference_count;
@@ -254,6 +259,7 @@ base::ErrorOr<void> Database::set_current_layer(LayerRecord& layer)
     if (layer.is_frozen())
         return base::Error::from_string("layer \"" + layer.name() + "\" is frozen and cannot be made current");
     m_current_layer = &layer;
+    m_modified = true;
     return {};
 }
 
@@ -262,6 +268,7 @@ base::ErrorOr<void> Database::set_frozen(LayerRecord& layer, bool frozen)
     if (frozen && &layer == m_current_layer)
         return base::Error::from_string("the current layer \"" + layer.name() + "\" cannot be frozen");
     layer.set_frozen(frozen);
+    m_modified = true;
     return {};
 }
 
@@ -275,6 +282,7 @@ void Database::set_current_text_style(TextStyleRecord& style)
 {
     VERIFY(!style.is_erased());
     m_current_text_style = &style;
+    m_modified = true;
 }
 
 Dictionary& Database::named_objects() const

@@ -188,6 +188,15 @@ public:
     Header& header() { return m_header; }
     Header const& header() const { return m_header; }
 
+    // ---- Changes (DBMOD)
+    // Whether anything changed since the drawing was loaded, made or last saved. The database's own
+    // operations say so themselves; whoever changes an object's properties or the header in place
+    // calls note_change.
+    bool is_modified() const { return m_modified; }
+    void note_change() { m_modified = true; }
+    // After a load or a save: what is in memory is what the file holds.
+    void mark_unmodified() { m_modified = false; }
+
 private:
     Database();
 
@@ -235,6 +244,7 @@ private:
     TextStyleRecord* m_current_text_style { nullptr };
     Header m_header;
     Handle m_seed { 1 };
+    bool m_modified { false };
 };
 
 template<typename T>

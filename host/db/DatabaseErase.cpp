@@ -107,6 +107,7 @@ std::size_t Database::erase_entities_on(LayerRecord& layer)
 void Database::mark_erased(Object& object)
 {
     object.m_erased = true;
+    m_modified = true;
     if (auto* entity = dynamic_cast<Entity*>(&object)) {
         entity->m_layer->detach(*entity);
         if (auto* reference = dynamic_cast<BlockReference*>(entity))

@@ -6,10 +6,17 @@
 #include "host/db/SymbolRecord.h"
 
 #include <span>
+#include <string_view>
 
 namespace db {
 
 class LinetypeRecord;
+
+// A layer's name is not empty and has none of the characters that name lists and wildcards use.
+inline bool is_usable_layer_name(std::string_view name)
+{
+    return !name.empty() && name.find_first_of("<>/\\\":;?*|=`") == std::string_view::npos;
+}
 
 // Layer flag bits (DXF group 70).
 constexpr int layer_flag_frozen = 1;

@@ -35,7 +35,8 @@ CommandProcessor::CommandProcessor(CommandLine& line, EditorInput& input, Comman
 
 base::ErrorOr<void> CommandProcessor::run()
 {
-    while (true) {
+    m_stopping = false;
+    while (!m_stopping) {
         m_line.release_typed();
         Answer answer = TRY(m_line.ask(Question::Command, command_prompt));
         if (std::holds_alternative<EndOfInput>(answer))
@@ -56,6 +57,7 @@ base::ErrorOr<void> CommandProcessor::run()
                 TRY(m_line.reject("no control bar with button " + std::to_string(action->control_id) + " is shown"));
         }
     }
+    return {};
 }
 
 void CommandProcessor::preselect(SelectionSpec const& spec)

@@ -29,6 +29,9 @@ public:
     // False when a name is unknown.
     bool run_sent(std::vector<std::string> answers);
 
+    // run returns once the running command has ended: the drawing it worked on is done with.
+    void stop() { m_stopping = true; }
+
     // A button of the visible control bar pressed at the idle prompt; false when no such button is shown.
     std::function<bool(int button_id)> on_panel_button;
 
@@ -45,6 +48,7 @@ private:
     CommandStack& m_commands;
     std::function<DrawingState*()> m_current_drawing;
     std::string m_last_command;
+    bool m_stopping { false };
 };
 
 }

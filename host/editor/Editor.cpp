@@ -4,6 +4,7 @@
 #include "host/editor/UcsCommand.h"
 #include "host/editor/ZoomCommand.h"
 #include "host/editor/commands/DraftingCommands.h"
+#include "host/editor/commands/LayerCommand.h"
 
 namespace editor {
 
@@ -21,6 +22,7 @@ Editor::Editor(User& user, Transcript& transcript)
     host_command("ZOOM", Transparent, [this] { run_zoom(m_input, m_current_drawing); }, "缩放：范围(E)或窗口");
     host_command("UCS", 0, [this] { run_ucs(m_line, m_input, m_variables, m_current_drawing); }, "用户坐标系：世界、上一个、恢复、保存、删除或新原点");
     add_drafting_commands(m_commands, m_line, m_input, [this] { return m_current_drawing; });
+    host_command("-LAYER", 0, [this] { run_layer(m_line, m_input, m_current_drawing); }, "图层：生成、设置、新建、开、关、颜色、冻结、解冻、锁定、解锁");
 }
 
 }

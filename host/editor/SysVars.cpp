@@ -63,7 +63,7 @@ std::span<SysVars::Entry const> SysVars::entries()
             nullptr,
         };
     };
-    static std::array<Entry, 19> const all {
+    static std::array<Entry, 20> const all {
         host_short("CMDECHO", &SysVars::m_cmdecho, 0, 1),
         host_short("UCSFOLLOW", &SysVars::m_ucsfollow, 0, 1),
         host_short("OSMODE", &SysVars::m_osmode, 0, 32767),
@@ -73,7 +73,9 @@ std::span<SysVars::Entry const> SysVars::entries()
             "LUPREC",
             [](SysVars const& vars) -> ErrorOr<SysVarValue> { return SysVarValue { static_cast<std::int16_t>(TRY(vars.drawing())->database().header().linear_precision) }; },
             [](SysVars& vars, SysVarValue const& value) -> ErrorOr<void> {
-                TRY(vars.drawing())->database().header().linear_precision = TRY(short_in_range("LUPREC", value, 0, 8));
+                auto& database = TRY(vars.drawing())->database();
+                database.header().linear_precision = TRY(short_in_range("LUPREC", value, 0, 8));
+                database.note_change();
                 return {};
             },
         },
@@ -81,9 +83,17 @@ std::span<SysVars::Entry const> SysVars::entries()
             "DIMZIN",
             [](SysVars const& vars) -> ErrorOr<SysVarValue> { return SysVarValue { static_cast<std::int16_t>(TRY(vars.drawing())->database().header().dimension_zero_suppression) }; },
             [](SysVars& vars, SysVarValue const& value) -> ErrorOr<void> {
-                TRY(vars.drawing())->database().header().dimension_zero_suppression = TRY(short_in_range("DIMZIN", value, 0, 15));
+                auto& database = TRY(vars.drawing())->database();
+                database.header().dimension_zero_suppression = TRY(short_in_range("DIMZIN", value, 0, 15));
+                database.note_change();
                 return {};
             },
+        },
+        // 1 while the drawing has changes not yet saved.
+        Entry {
+            "DBMOD",
+            [](SysVars const& vars) -> ErrorOr<SysVarValue> { return SysVarValue { static_cast<std::int16_t>(TRY(vars.drawing())->database().is_modified() ? 1 : 0) }; },
+            nullptr,
         },
         Entry {
             "LUNITS",

@@ -59,6 +59,7 @@ private:
         if (remember)
             m_drawing.previous_ucs.push_back(current());
         current() = std::move(ucs);
+        m_database.note_change();
         if (m_variables.ucs_follow())
             show_plan_view(m_drawing);
     }

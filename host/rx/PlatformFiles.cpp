@@ -2,6 +2,7 @@
 #include "host/rx/PlatformFiles.h"
 
 #include "host/base/AsciiCase.h"
+#include "host/base/Wildcard.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -49,15 +50,6 @@ std::string existing_spelling(fs::path const& folder, std::string_view component
     return std::string(component);
 }
 
-// "?" stands for a character, which in UTF-8 may be several bytes.
-size_t after_character(std::string_view text, size_t at)
-{
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-        ++at;
-    return at;
-}
-
 }
 
 PlatformFiles::PlatformFiles(std::string current_folder)
@@ -82,37 +74,11 @@ std::vector<std::string> PlatformFiles::find_files(std::string_view platform_fol
     std::error_code error;
     for (fs::directory_iterator entry(to_host_path(platform_folder), error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename().string();
-        if (entry->is_regular_file(error) && matches_file_pattern(name, pattern))
+        if (entry->is_regular_file(error) && base::matches_wildcard(name, pattern))
             names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-bool matches_file_pattern(std::string_view name, std::string_view pattern)
-{
-    // Greedy matching with one backtrack point: the last "*" seen.
-    size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '?') {
-            n = after_character(name, n);
-            ++p;
-        } else if (p < pattern.size() && base::ascii_lower(pattern[p]) == base::ascii_lower(name[n])) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            resume = n;
-        } else if (star != std::string_view::npos) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
-    return p == pattern.size();
 }
 
 }

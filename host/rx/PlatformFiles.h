@@ -34,6 +34,4 @@ private:
     std::string m_current_folder;
 };
 
-bool matches_file_pattern(std::string_view name, std::string_view pattern);
-
 }

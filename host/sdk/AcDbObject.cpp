@@ -17,10 +17,24 @@ AcDbObject::AcDbObject(std::unique_ptr<db::Object> created)
 {
 }
 
+namespace {
+
+// Whatever was open for write counts as changed when the access ends, as the facade cannot see
+// each edit a caller makes.
+void noteWriteEnding(AcDbObject const& object)
+{
+    if (object.isWriteEnabled() && !object.isNewObject())
+        sdk::Internals::core(*object.database()).note_change();
+}
+
+}
+
 AcDbObject::~AcDbObject()
 {
-    if (m_open && m_database)
+    if (m_open && m_database) {
+        noteWriteEnding(*this);
         Internals::release(*this);
+    }
 }
 
 AcDbObjectId AcDbObject::objectId() const
@@ -78,6 +92,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     VERIFY(m_open);
     if (isNewObject() || !isWriteEnabled())
         return Acad::eOk;
+    noteWriteEnding(*this);
     return Internals::changeMode(*this, AcDb::kForRead);
 }
 
@@ -90,6 +105,7 @@ Acad::ErrorStatus AcDbObject::close()
         m_open = false;
         return Acad::eNotInDatabase;
     }
+    noteWriteEnding(*this);
     Internals::release(*this);
     return Acad::eOk;
 }

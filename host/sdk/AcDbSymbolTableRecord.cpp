@@ -3,6 +3,7 @@
 
 #include "host/sdk/Internals.h"
 
+#include "host/db/LayerRecord.h"
 #include "host/db/SymbolRecord.h"
 
 AcDbSymbolTableRecord::AcDbSymbolTableRecord(std::unique_ptr<db::SymbolRecord> created)
@@ -27,7 +28,7 @@ bool isUsableName(db::SymbolRecord const& record, std::string_view name)
 {
     if (name.empty())
         return false;
-    return record.type() != db::ObjectType::LayerRecord || name.find_first_of("<>/\\\":;?*|=`") == std::string_view::npos;
+    return record.type() != db::ObjectType::LayerRecord || db::is_usable_layer_name(name);
 }
 
 }

@@ -305,12 +305,6 @@ def program_options(c):
     c.expect("--new", os.path.exists(new) and not audit(new), "--new saves a clean drawing")
 
 
-def talk_to_terminal(command, lines, timeout=20):
-    """Runs the command on a pseudo-terminal, types each line when the program waits for input and
-    Ctrl-D at the end. Returns the exit status and all the terminal showed."""
-    return press_keys(command, [line.encode("utf-8") + b"\r" for line in lines] + [b"\x04"], timeout=timeout)
-
-
 def press_keys(command, keys, environment=None, timeout=20, columns=80):
     """Runs the command on a pseudo-terminal of that width, with the environment given (else this
     one), and sends each group of key bytes when the program waits for input. Returns the exit
@@ -347,7 +341,8 @@ def terminal_session(c):
     off; the same session pictured."""
     saved, png, svg = (os.path.join(c.folder, name) for name in ("terminal.dxf", "terminal.png", "terminal.svg"))
     command = [c.program, "--home", os.path.join(c.folder, "home"), "-o", saved, "--png", png, "--svg", svg, c.drawing]
-    status, shown = talk_to_terminal(command, ["OFFONELAYER", "@select crossing 5,-1 6,11"])
+    # -o says where the drawing goes, so Ctrl-D saves it there without a question.
+    status, shown = press_keys(command, keys("OFFONELAYER", "@select crossing 5,-1 6,11", CTRL_D))
     c.expect("terminal", status == 0, f"exit status {status}:\n{shown}")
     c.expect("terminal", "命令: OFFONELAYER" in shown and "找到 3 个" in shown, shown)
     if os.path.exists(saved):
@@ -585,9 +580,146 @@ def dxf_round_trip(c):
         c.expect("convert-dxf.sh", compared.returncode == 0, f"dxf_compare.py: {compared.stderr}")
 
 
+def layer_command(c):
+    """-LAYER: each option on name lists and wildcards; the database's refusals said per layer while
+    the rest of the list changes; names, colours and layers that are not there told."""
+    refused_freeze, refused_set = 'the current layer "B" cannot be frozen', 'layer "FROZ" is frozen and cannot be made current'
+    cases = [
+        ("-LAYER\nN\nW1, W2\nM\nNEWCUR\nC\n1\nW*\n\n", state(), "NEWCUR", {"W1": 1, "W2": 1, "NEWCUR": 7},
+         ["[生成(M)/设置(S)/新建(N)/开(ON)/关(OFF)/颜色(C)/冻结(F)/解冻(T)/锁定(LO)/解锁(U)]:N\n输入新图层的名称列表:W1, W2\n",
+          "输入新图层的名称(成为当前图层) <B>:NEWCUR\n", "输入使用颜色 1 的图层名列表 <NEWCUR>:W*\n"]),
+        ("-LAYER\nF\nB,A\n\n", state(A=(True, True, False)), "B", {}, [refused_freeze]),
+        ("-LAYER\nS\nFROZ\nS\nA\n\n", state(), "A", {}, [refused_set]),
+        ("-LAYER\nON\n*\nT\nFROZ\nU\nlock\nLO\nA\nOFF\nOFFL,0\n\n",
+         state(FROZ=ON, LOCK=ON, A=(True, False, True), OFFL=OFF, ZERO=OFF, XR_WALL=ON), "B", {}, []),
+        ("-LAYER\nON\nNOPE\nN\nBAD<NAME\nN\nA\nC\npurple\nC\n洋红\n\n\n", state(), "B", {"B": 6, "A": 1},
+         ["找不到匹配“NOPE”的图层。", "图层名“BAD<NAME”无效", "图层“A”已存在。", "颜色“purple”无效",
+          "输入使用颜色 6 的图层名列表 <B>:\n"]),
+    ]
+    for script, layers, current, colours, transcript in cases:
+        run = c.run(script)
+        c.expect_run(script, run, transcript=transcript)
+        c.expect_layers(script, run, layers, current)
+        for name, colour in colours.items():
+            seen = run.saved.layers.get(name).color if run.saved and run.saved.layers.has_entry(name) else None
+            c.expect(script, seen == colour, f"layer {name} has colour {seen}, expected {colour}")
+
+
+def copy_of_fixture(c, name):
+    path = os.path.join(c.folder, name)
+    with open(c.drawing, "rb") as source, open(path, "wb") as target:
+        target.write(source.read())
+    return path
+
+
+def file_bytes(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def file_commands(c):
+    """SAVEAS (DXF only), QSAVE with its .bak, DBMOD, CLOSE and QUIT with the question answered by
+    the next line, NEW and OPEN, and QUIT ending the runs still to come."""
+    def tessora(script, *arguments):
+        c.runs += 1
+        script_file = os.path.join(c.folder, f"files{c.runs}.scr")
+        with open(script_file, "w", encoding="utf-8") as file:
+            file.write(script)
+        done = subprocess.run([c.program, "--home", os.path.join(c.folder, "home"), "-s", script_file, *arguments],
+                              capture_output=True, timeout=60)
+        return Run(done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8"), None)
+
+    saved = os.path.join(c.folder, "saved")
+    run = tessora(f"DBMOD\n-LAYER\nN\nNEWL\n\nDBMOD\nSAVEAS\n{saved}.dwg\nSAVEAS\n{saved}\nDBMOD\n-LAYER\nOFF\nNEWL\n\nQSAVE\n",
+                  c.drawing)
+    c.expect_run("SAVEAS", run, transcript=["DBMOD = 0", "DBMOD = 1", "only DXF is written", f"已保存 {saved}.dxf。",
+                                            "DBMOD = 0", f"已保存 {saved}.dxf。"])
+    c.expect("SAVEAS", not os.path.exists(saved + ".dwg"), "a .dwg file was written")
+    if os.path.exists(saved + ".dxf") and os.path.exists(saved + ".bak"):
+        for finding in audit(saved + ".dxf"):
+            c.fail("SAVEAS", f"saved drawing: {finding}")
+        now, before = ezdxf.readfile(saved + ".dxf"), ezdxf.readfile(saved + ".bak")
+        c.expect("QSAVE", not now.layers.get("NEWL").is_on() and before.layers.get("NEWL").is_on(),
+                 "QSAVE wrote NEWL off and kept the SAVEAS file, NEWL on, as saved.bak")
+    else:
+        c.fail("SAVEAS", f"saved.dxf and saved.bak expected beside each other: {run.out}")
+
+    # Commands that change entities in place mark the drawing changed too; LIST only reads it.
+    for script, dbmod in [("MOVE\n@select #{a1}\n0,0\n5,0\n", 1), ("ROTATE\n@select #{a1}\n0,0\n90\n", 1),
+                          ("SCALE\n@select #{a1}\n0,0\n2\n", 1), ("LIST\n@select #{a1}\n", 0)]:
+        run = c.run(script + "DBMOD\n", save=False)
+        c.expect_run(script, run, transcript=[f"DBMOD = {dbmod}"])
+
+    question = "是否保存对 plan.dxf 的修改? [是(Y)/否(N)/取消(C)]"
+    for answer, kept in [("N", True), ("Y", False)]:
+        plan = copy_of_fixture(c, "plan.dxf")
+        original = file_bytes(plan)
+        run = tessora(f"-LAYER\nOFF\nA\n\nCLOSE\n{answer}\n", plan)
+        c.expect_run(f"CLOSE {answer}", run, transcript=[question + answer])
+        c.expect(f"CLOSE {answer}", (file_bytes(plan) == original) == kept, f"plan.dxf kept {not kept}")
+        if not kept:
+            c.expect("CLOSE Y", not ezdxf.readfile(plan).layers.get("A").is_on() and file_bytes(os.path.join(c.folder, "plan.bak")) == original,
+                     "Yes saved A off and kept the old file as plan.bak")
+    # Cancel goes back to the prompt; the script's end then saves as -o says, asking nothing.
+    plan = copy_of_fixture(c, "plan.dxf")
+    out = os.path.join(c.folder, "cancelled.dxf")
+    run = tessora("-LAYER\nOFF\nA\n\nQUIT\nC\nZOOM\nE\n", "-o", out, plan)
+    c.expect_run("QUIT C", run, transcript=[question + "C\n命令: ZOOM"])
+    c.expect("QUIT C", run.out.count("是否保存") == 1 and os.path.exists(out) and not ezdxf.readfile(out).layers.get("A").is_on(),
+             f"-o saved after the cancelled QUIT:\n{run.out}")
+
+    # QUIT ends the drawings still to come, CLOSE only its own; an unchanged drawing asks nothing.
+    second = copy_of_fixture(c, "second.dxf")
+    for command, runs in [("QUIT", 1), ("CLOSE", 2)]:
+        run = tessora(f"{command}\nZOOM\n", c.drawing, second)
+        c.expect_run(command, run)
+        c.expect(command, run.out.count(f"命令: {command}") == runs and "ZOOM" not in run.out and "是否保存" not in run.out,
+                 f"{command} on two drawings:\n{run.out}")
+
+    # NEW drops the changes when told No; OPEN reads a drawing in place of the present one.
+    fresh, opened = os.path.join(c.folder, "fresh.dxf"), copy_of_fixture(c, "opened.dxf")
+    run = tessora(f"-LAYER\nN\nGONE\n\nNEW\nN\n-LAYER\nN\nFRESH\n\nSAVEAS\n{fresh}\nOPEN\n{opened}\n-LAYER\nN\nOPENED\n\nQSAVE\n")
+    c.expect_run("NEW OPEN", run, transcript=["是否保存对 Drawing1.dxf 的修改? [是(Y)/否(N)/取消(C)]N"])
+    if os.path.exists(fresh):
+        layers = {layer.dxf.name for layer in ezdxf.readfile(fresh).layers}
+        c.expect("NEW", "FRESH" in layers and "GONE" not in layers, f"fresh.dxf layers {layers}")
+    else:
+        c.fail("NEW", f"fresh.dxf was not saved:\n{run.out}")
+    reopened = ezdxf.readfile(opened)
+    c.expect("OPEN", reopened.layers.has_entry("OPENED") and reopened.layers.has_entry("XR|WALL"), "QSAVE after OPEN wrote the opened file")
+    run = tessora(f"OPEN\n{os.path.join(c.folder, 'missing.dxf')}\n")
+    c.expect("OPEN missing", run.status == 1 and "missing.dxf" in run.err, f"{run.status}: {run.err}")
+
+
+def unsaved_changes(c):
+    """At a terminal, Ctrl-D on a changed drawing asks: No leaves the file untouched, Yes saves it,
+    Cancel goes back to the prompt; an unchanged drawing asks nothing."""
+    question = "是否保存对 plan.dxf 的修改? [是(Y)/否(N)/取消(C)]"
+    change = ["-LAYER", "OFF", "A", "", CTRL_D]
+    # Cancelled, the prompt comes back and takes ZOOM, and the next Ctrl-D asks again.
+    for typed, saved, asked in [([*change, "N"], False, 1), ([*change, "Y"], True, 1),
+                                ([*change, "C", "ZOOM", "E", CTRL_D, "N"], False, 2), (["ZOOM", "E", CTRL_D], False, 0)]:
+        plan = copy_of_fixture(c, "plan.dxf")
+        original = file_bytes(plan)
+        status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home"), plan], keys(*typed))
+        what = f"terminal {typed[-1]!r}"
+        c.expect(what, status == 0 and sum(line.startswith(question) for line in screen_lines(shown)) == asked, f"exit status {status}, asked:\n{shown}")
+        c.expect(what, (file_bytes(plan) != original) == saved, f"plan.dxf changed: {not saved}")
+        if saved:
+            c.expect(what, not ezdxf.readfile(plan).layers.get("A").is_on(), "Yes saved A off")
+
+    # A drawing without a name asks for one when Yes is to save it.
+    named = os.path.join(c.folder, "named")
+    status, shown = press_keys([c.program, "--home", os.path.join(c.folder, "home")], keys("-LAYER", "N", "X", "", CTRL_D, "Y", named))
+    lines = screen_lines(shown)
+    c.expect("unnamed", status == 0 and "是否保存对 Drawing1.dxf 的修改? [是(Y)/否(N)/取消(C)]Y" in lines and f"输入文件名:{named}" in lines,
+             f"exit status {status}:\n{shown}")
+    c.expect("unnamed", os.path.exists(named + ".dxf") and ezdxf.readfile(named + ".dxf").layers.has_entry("X"), "saved as named.dxf")
+
+
 GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_loading, script_language,
                                    host_commands, program_options, terminal_session, terminal_keys, terminal_dialogs,
-                                   script_files, dxf_round_trip)}
+                                   script_files, dxf_round_trip, layer_command, file_commands, unsaved_changes)}
 
 
 def main(arguments):

@@ -62,6 +62,9 @@ void move_all(CommandContext const& context, std::vector<db::Entity*> const& ent
     std::size_t unmoved = 0;
     for (db::Entity* entity : entities)
         unmoved += move_entity(*entity, motion) ? 0 : 1;
+    // The entities change in place, where the database does not see it.
+    if (unmoved < entities.size())
+        context.database().note_change();
     report_unmoved(context, unmoved);
 }
 

@@ -1,5 +1,6 @@
 // Platform paths reach the files they name on a case-sensitive file system.
 #include "host/rx/PlatformFiles.h"
+#include "host/base/Wildcard.h"
 #include "tests/host/base/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,5 +75,5 @@ TEST(FilePattern, StarsQuestionMarksAndCase)
         { "abcabd", "*abd", true },
     };
     for (auto const& test : cases)
-        EXPECT_EQ(matches_file_pattern(test.name, test.pattern), test.matches) << test.name << " ~ " << test.pattern;
+        EXPECT_EQ(base::matches_wildcard(test.name, test.pattern), test.matches) << test.name << " ~ " << test.pattern;
 }
