@@ -52,6 +52,8 @@ enum class AuditCode {
     DuplicateHandle = 211,
     // An object without an owner (no 330, or 330 0) that a dictionary or an object lists: that one owns it.
     MissingOwner = 212,
+    // An INSERT with attributes or a POLYLINE whose sub-entities end without a SEQEND: it is made.
+    MissingSequenceEnd = 213,
 };
 
 struct LoadWarning {

@@ -153,6 +153,8 @@ private:
     base::ErrorOr<void> read_entities();
     // block: the definition being read in BLOCKS, null in ENTITIES.
     base::ErrorOr<void> read_entity(Record const& record, db::BlockRecord* block);
+    // The SEQEND of an INSERT or POLYLINE whose sub-entities end without one.
+    base::ErrorOr<void> end_open_sequence();
     // Read one tag of the type's own at body[i] (advancing i over a point); false for a tag the type leaves.
     base::ErrorOr<bool> read_polyline_tag(db::LwPolyline& polyline, std::span<Tag const> body, std::size_t& i);
     base::ErrorOr<bool> read_text_tag(db::Text& text_entity, std::span<Tag const> body, std::size_t& i);
@@ -212,6 +214,8 @@ private:
     db::BlockRecord* m_open_block { nullptr };
     // The INSERT or POLYLINE whose ATTRIB or VERTEX records follow, until its SEQEND.
     db::Handle m_sequence_owner {};
+    // Its record's type and place, for the warning when its SEQEND is missing.
+    Tag m_sequence_head;
     // Names of the header that point at records, resolved once the tables are read.
     std::string m_current_layer_name;
     std::string m_current_text_style_name;

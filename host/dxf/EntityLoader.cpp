@@ -153,6 +153,7 @@ base::ErrorOr<void> DrawingLoader::read_block_end(Record const& record)
             leftovers.keep(tag);
     }
     leftovers.store(common);
+    TRY(end_open_sequence());
     TRY(adopt_marker(record.head, common, *m_open_block, db::ObjectType::BlockEnd));
     m_open_block = nullptr;
     return {};
@@ -173,7 +174,27 @@ base::ErrorOr<void> DrawingLoader::adopt_marker(Tag const& where, CommonPart& co
 
 base::ErrorOr<void> DrawingLoader::read_entities()
 {
-    return for_each_record("ENTITIES", [&](Record const& record) { return read_entity(record, nullptr); });
+    TRY(for_each_record("ENTITIES", [&](Record const& record) { return read_entity(record, nullptr); }));
+    return end_open_sequence();
+}
+
+// Some writers leave out the SEQEND of a POLYLINE or of an INSERT's attributes. The sequence
+// ends where its sub-entities end, and gets the SEQEND it lacks, so that a save writes a
+// sequence that every reader can close.
+base::ErrorOr<void> DrawingLoader::end_open_sequence()
+{
+    if (!m_sequence_owner)
+        return {};
+    std::string_view const owner_type = m_sequence_head.text;
+    warn(AuditCode::MissingSequenceEnd, m_sequence_head,
+        std::string(owner_type) + " has no SEQEND after its " + (owner_type == "POLYLINE" ? "vertices" : "attributes") + "; one is added");
+    auto* const owner = static_cast<db::Entity*>(m_database->find(m_sequence_owner));
+    VERIFY(owner);
+    db::ObjectPtr<db::Entity> end = m_database->make<db::OpaqueEntity>(std::string("SEQEND"));
+    m_database->set_layer(*end, *owner->layer());
+    TRY(adopt(m_sequence_head, db::Handle {}, m_sequence_owner, std::move(end)));
+    m_sequence_owner = {};
+    return {};
 }
 
 db::LayerRecord& DrawingLoader::layer_for(Tag const* tag)
@@ -256,9 +277,11 @@ void DrawingLoader::restore_layout_name(Tag const& where, db::BlockRecord& block
 
 base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRecord* block)
 {
-    CommonPart common = TRY(split_common(record));
     std::string_view const type = record.type();
     bool const sub_entity = is_sub_entity(type);
+    if (!sub_entity && m_sequence_owner)
+        TRY(end_open_sequence());
+    CommonPart common = TRY(split_common(record));
     std::span<Tag const> const body = common.body;
 
     // Made in the database's arena: a drawing's entities are most of its objects.
@@ -431,10 +454,12 @@ base::ErrorOr<void> DrawingLoader::read_entity(Record const& record, db::BlockRe
     db::Handle const owner = TRY(entity_owner(record, common, block, { sub_entity, properties.in_paper_space }));
     leftovers.store(common);
     db::Object* const adopted = TRY(adopt(record.head, common, owner, std::move(entity)));
-    if (!sub_entity)
-        m_sequence_owner = (type == "POLYLINE" || has_attributes) ? adopted->handle() : db::Handle {};
-    else if (type == "SEQEND")
+    if (!sub_entity && (type == "POLYLINE" || has_attributes)) {
+        m_sequence_owner = adopted->handle();
+        m_sequence_head = record.head;
+    } else if (type == "SEQEND") {
         m_sequence_owner = {};
+    }
     if (text_entity && !text_entity->style)
         m_unstyled_texts.push_back(text_entity);
     return {};

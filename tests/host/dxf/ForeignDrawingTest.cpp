@@ -2,6 +2,7 @@
 #include "host/dxf/Loader.h"
 #include "host/dxf/Writer.h"
 
+#include "host/db/BlockReference.h"
 #include "host/db/Line.h"
 #include "host/db/OpaqueEntity.h"
 #include "host/db/OpaqueObject.h"
@@ -57,6 +58,111 @@ Opaque const* first_of_type(Range const& objects, std::string_view type)
     return nullptr;
 }
 
+// Each entity of the block by type, a sub-entity with the place of the entity that owns it.
+std::vector<std::string> sequence_layout(db::BlockRecord const& block)
+{
+    std::vector<std::string> layout;
+    std::vector<db::Handle> handles;
+    for (db::Entity const* entity : block.entities()) {
+        auto const* opaque = dynamic_cast<db::OpaqueEntity const*>(entity);
+        std::string type = opaque ? opaque->type_name() : dynamic_cast<db::Line const*>(entity) ? "LINE" : dynamic_cast<db::BlockReference const*>(entity) ? "INSERT" : "?";
+        if (entity->owner() != block.handle()) {
+            auto const owner = std::ranges::find(handles, entity->owner());
+            type += " of " + (owner == handles.end() ? std::string("?") : std::to_string(owner - handles.begin()));
+        }
+        layout.push_back(std::move(type));
+        handles.push_back(entity->handle());
+    }
+    return layout;
+}
+
+std::string without(std::string text, std::string_view removed)
+{
+    for (std::size_t at = text.find(removed); at != std::string::npos; at = text.find(removed, at))
+        text.erase(at, removed.size());
+    return text;
+}
+
+}
+
+TEST(ForeignDrawing, ASequenceWithoutItsSeqendEndsWhereItsSubEntitiesEndAndSavesWithOne)
+{
+    struct Case {
+        char const* name;
+        // The drawing as a complete writer gives it; the case reads it without any of its SEQENDs.
+        std::string complete;
+        std::string seqend;
+        db::Handle highest_file_handle;
+        std::vector<std::pair<AuditCode, std::size_t>> warnings;
+        std::string first_message;
+    };
+    std::string const r12_seqend = "0\nSEQEND\n8\n0\n";
+    std::string const r12_polyline = "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n"
+                                     "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n0\nVERTEX\n8\n0\n10\n5\n20\n0\n30\n0\n"
+        + r12_seqend;
+    std::string const r12 = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nDOOR\n70\n0\n10\n0\n20\n0\n30\n0\n" + r12_polyline
+        + "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + r12_polyline
+        + "0\nINSERT\n8\n0\n66\n1\n2\nDOOR\n10\n0\n20\n0\n30\n0\n0\nATTRIB\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n1\nW1\n2\nTAG\n70\n0\n"
+        + r12_seqend + "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n" + r12_polyline + "0\nENDSEC\n0\nEOF\n";
+    // A SEQEND without a handle: the one the loader makes has none in the file to compare with.
+    std::string const r2000_seqend = "0\nSEQEND\n100\nAcDbEntity\n8\n0\n";
+    auto r2000_polyline = [&](std::string_view handle, std::string_view first_vertex, std::string_view second_vertex) {
+        return "0\nPOLYLINE\n5\n" + std::string(handle) + "\n100\nAcDbEntity\n8\n0\n100\nAcDb2dPolyline\n66\n1\n10\n0\n20\n0\n30\n0\n"
+            + "0\nVERTEX\n5\n" + std::string(first_vertex) + "\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDb2dVertex\n10\n0\n20\n0\n30\n0\n"
+            + "0\nVERTEX\n5\n" + std::string(second_vertex) + "\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDb2dVertex\n10\n5\n20\n0\n30\n0\n"
+            + r2000_seqend;
+    };
+    std::string const r2000 = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+        + r2000_polyline("1F0", "1F1", "1F2")
+        + "0\nLINE\n5\n1F3\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+        + r2000_polyline("2A0", "1F4", "1F5") + "0\nENDSEC\n0\nEOF\n";
+    Case const cases[] {
+        { "r12-without-seqend.dxf", r12, r12_seqend, db::Handle {},
+            { { AuditCode::MissingSequenceEnd, 3 }, { AuditCode::MissingSequenceEnd, 1 } },
+            "plan.dxf, line 19: POLYLINE has no SEQEND after its vertices; one is added (3 times; this is the first)" },
+        { "r2000-without-seqend.dxf", r2000, r2000_seqend, db::Handle { 0x2A0 }, { { AuditCode::MissingSequenceEnd, 2 } },
+            "plan.dxf, line 15: POLYLINE has no SEQEND after its vertices; one is added (2 times; this is the first)" },
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto const complete = load_text(c.complete, "complete.dxf");
+        ASSERT_FALSE(complete.is_error()) << complete.error().message();
+        EXPECT_TRUE(complete.value().warnings.empty());
+        std::string const incomplete = without(c.complete, c.seqend);
+        auto const repaired = load_text(incomplete, "plan.dxf");
+        ASSERT_FALSE(repaired.is_error()) << repaired.error().message();
+
+        std::vector<std::pair<AuditCode, std::size_t>> warnings;
+        for (LoadWarning const& warning : repaired.value().warnings)
+            warnings.emplace_back(warning.code, warning.count);
+        EXPECT_EQ(warnings, c.warnings);
+        if (!repaired.value().warnings.empty()) {
+            EXPECT_EQ(repaired.value().warnings[0].message, c.first_message);
+        }
+
+        // The same entities as the complete drawing, each SEQEND below its own polyline or insert,
+        // and each made one with a handle above every handle of the file.
+        db::Database const& database = *repaired.value().database;
+        for (db::BlockRecord const* block : { &complete.value().database->model_space(), complete.value().database->blocks().find("DOOR") }) {
+            if (!block)
+                continue;
+            db::BlockRecord const* const repaired_block = block->is_layout() ? &database.model_space() : database.blocks().find(block->name());
+            ASSERT_NE(repaired_block, nullptr);
+            EXPECT_EQ(sequence_layout(*repaired_block), sequence_layout(*block));
+            for (db::Entity const* entity : repaired_block->entities()) {
+                auto const* opaque = dynamic_cast<db::OpaqueEntity const*>(entity);
+                if (opaque && opaque->type_name() == "SEQEND") {
+                    EXPECT_GT(entity->handle(), c.highest_file_handle);
+                }
+            }
+        }
+
+        std::string const saved = save(repaired.value(), c.name);
+        auto const check = test_tools::ezdxf_check(saved);
+        EXPECT_TRUE(check.clean()) << check.output;
+        auto const comparison = test_tools::dxf_compare(save(complete.value(), std::string("complete-") + c.name), saved);
+        EXPECT_TRUE(comparison.clean()) << comparison.output;
+    }
 }
 
 TEST(ForeignDrawing, ReportsEachRepairOnceWithItsCountAndItsFirstLine)
