@@ -200,12 +200,15 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         }
         // A group's members are written with their group as reactor from the group itself, so a
         // kept copy of that link would be written twice, and once more on every later save.
-        std::erase_if(extras.reactors, [&](db::Handle reactor) { return dynamic_cast<db::Group const*>(m_database->find(reactor)); });
-        auto const missing = std::ranges::remove_if(extras.reactors, [&](db::Handle reactor) { return !m_database->find(reactor); });
-        if (!missing.empty())
+        std::size_t missing = 0;
+        std::erase_if(extras.reactors, [&](db::Handle reactor) {
+            db::Object const* const target = m_database->find(reactor);
+            missing += target ? 0 : 1;
+            return !target || dynamic_cast<db::Group const*>(target);
+        });
+        if (missing > 0)
             warn(AuditCode::DanglingReactor, pending.where, "reactors point at no object; they are removed",
-                std::to_string(missing.size()) + " reactors point at no object; they are removed");
-        extras.reactors.erase(missing.begin(), missing.end());
+                std::to_string(missing) + " reactors point at no object; they are removed");
     }
     return {};
 }
