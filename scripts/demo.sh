@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds, and runs the add-on's demo in tessora-cad.
-# It starts from the embedded metric template, keeps the drawing settings with SYSTEMINIT, then works
-# the layer tools on a small site drawing; the drawings, their plots and the dialogs' pictures land in
-# build/demo/.
+# The main job: installs what is missing, builds, lays out the installation folder and draws the
+# site plan of examples/site-plan.scr on a new drawing with every command of the add-on. The drawing,
+# its plots, the transcript and a picture of each dialog as it was shown land in out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,18 +10,23 @@ build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -DTESSORA_WERROR=ON ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target tessora-cad KestArxBase tessoraInit
 
-out=$build_dir/demo
+out=out
 rm -rf "$out"
 mkdir -p "$out/dialogs"
 program=$build_dir/bin/tessora-cad
+# The demo keeps its configuration (the recorded installation folder, the dialogs' last values) to
+# itself, so that it leaves the user's own as it was.
 home=$out/home
 
-"$program" --home "$home" --setup "$out/install"
-"$program" --home "$home" --new "$out/settings.dxf" -s examples/demo-settings.scr --save \
-  --dialog-png "$out/dialogs" --transcript "$out/settings.txt"
-"$program" --home "$home" tests/module/fixtures/site-layers.dxf -s examples/site-layers.scr \
-  -o "$out/site.dxf" --png "$out/site.png" --transcript "$out/site.txt"
+"$program" --home "$home" --setup
+# 3200 pixels across an A1 sheet make its 3 mm labels readable.
+"$program" --home "$home" --new "$out/site-plan.dxf" -s examples/site-plan.scr --save \
+  --png "$out/site-plan.png" --svg "$out/site-plan.svg" --plot-size 3200 \
+  --transcript "$out/site-plan.txt" --dialog-png "$out/dialogs" >/dev/null
 
 echo
-echo "demo written to $out:"
-ls -1 "$out" "$out/dialogs"
+echo "The site plan is drawn:"
+echo "  drawing     $out/site-plan.dxf"
+echo "  plots       $out/site-plan.png, $out/site-plan.svg"
+echo "  transcript  $out/site-plan.txt"
+echo "  dialogs     $out/dialogs/ ($(find "$out/dialogs" -name '*.png' | wc -l) pictures, one each time a dialog was drawn)"
