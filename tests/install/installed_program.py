@@ -74,7 +74,9 @@ def check_installed(prefix, build, folder, findings):
         dynamic = run(["readelf", "-d", os.path.join(prefix, path)]).stdout
         if os.path.realpath(build) in dynamic:
             findings.append(f"{path} still looks into the build tree:\n{dynamic}")
-    manual = run(["man", "-l", "-Tutf8", os.path.join(prefix, "share/man/man1/tessora-cad.1")]) if shutil.which("man") else None
+    # Formatted as man does, with every warning on.
+    page = os.path.join(prefix, "share/man/man1/tessora-cad.1")
+    manual = run(["groff", "-k", "-man", "-ww", "-Tutf8", page], env={"PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"}) if shutil.which("groff") else None
     if manual and (manual.returncode != 0 or "--setup" not in manual.stdout or manual.stderr):
         findings.append(f"the manual page does not format cleanly:\n{manual.stderr}")
 
