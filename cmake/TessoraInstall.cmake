@@ -27,5 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The host library is the package's own: dpkg-shlibdeps finds it here instead of in another package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
+# Dialogs, drawings and pictures show Chinese texts; without a CJK font they show boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei | fonts-arphic-uming")
 set(CPACK_GENERATOR DEB)
 include(CPack)
