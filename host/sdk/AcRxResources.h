@@ -18,7 +18,8 @@ enum class AcRxResourceKind {
 // registers a table of these, ended by a row of nulls, as the resource of kind kCommandHelp and
 // id kAcRxCommandHelpTable. A command the module registers with addCommand gets the description
 // of the row that names it (its global name, letter case ignored), so the registration calls stay
-// as the platform has them; a command without a row shows none.
+// as the platform has them; a command without a row shows none. The tables are read in the
+// resource search order, in which a module registering its commands as it loads comes first.
 struct AcRxCommandHelp {
     char const* globalName;
     char const* description;
