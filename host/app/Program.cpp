@@ -142,6 +142,13 @@ bool transcript_has_failed(std::unique_ptr<TranscriptFile> const& file, bool& re
     return true;
 }
 
+// The folder named, else the user's own; the drawings come from the data folder beside the program.
+base::ErrorOr<std::vector<std::string>> set_up(Host& host, Options const& options)
+{
+    auto const folder = options.drawings.empty() ? TRY(default_installation_folder()) : std::filesystem::path(options.drawings.front());
+    return set_up_installation(host.runtime().machine_registry(), folder, program_data_folder(TRY(program_folder())));
+}
+
 }
 
 int run_program(Options const& options)
@@ -172,8 +179,7 @@ int run_program(Options const& options)
     }
 
     if (options.setup) {
-        auto const data_folder = program_data_folder(host.runtime().folders().modules);
-        auto done = set_up_installation(host.runtime().machine_registry(), options.drawings.empty() ? data_folder : std::filesystem::path(options.drawings.front()), data_folder);
+        auto done = set_up(host, options);
         if (done.is_error()) {
             report({}, done.error().message());
             return exit_failure;

@@ -60,16 +60,32 @@ void const* ResourceLocator::find_in(ModuleInstance instance, ResourceKind kind,
     return found == m_resources.end() ? nullptr : found->second;
 }
 
-std::optional<FoundResource> ResourceLocator::find(ResourceKind kind, int id) const
+std::vector<ModuleInstance> ResourceLocator::search_order() const
 {
     std::vector<ModuleInstance> order { current_resource_handle() };
     order.insert(order.end(), m_extension_modules.rbegin(), m_extension_modules.rend());
     order.push_back(m_host_instance);
-    for (ModuleInstance instance : order) {
+    return order;
+}
+
+std::optional<FoundResource> ResourceLocator::find(ResourceKind kind, int id) const
+{
+    for (ModuleInstance instance : search_order()) {
         if (void const* data = find_in(instance, kind, id))
             return FoundResource { instance, data };
     }
     return std::nullopt;
+}
+
+std::vector<FoundResource> ResourceLocator::find_each(ResourceKind kind, int id) const
+{
+    std::vector<FoundResource> found;
+    for (ModuleInstance instance : search_order()) {
+        bool const seen = std::any_of(found.begin(), found.end(), [instance](FoundResource const& earlier) { return earlier.instance == instance; });
+        if (void const* data = find_in(instance, kind, id); data && !seen)
+            found.push_back({ instance, data });
+    }
+    return found;
 }
 
 }

@@ -14,6 +14,7 @@ enum class ResourceKind : int {
     Bitmap,
     Icon,
     String,
+    CommandHelp,
 };
 
 // A resource's data belongs to the module that registered it and stays valid while that module
@@ -43,6 +44,8 @@ public:
     ModuleInstance current_resource_handle() const;
 
     std::optional<FoundResource> find(ResourceKind, int id) const;
+    // Every module's resource of that kind and id, in the search order.
+    std::vector<FoundResource> find_each(ResourceKind, int id) const;
 
 private:
     struct Key {
@@ -56,6 +59,7 @@ private:
     };
 
     void const* find_in(ModuleInstance, ResourceKind, int id) const;
+    std::vector<ModuleInstance> search_order() const;
 
     ModuleInstance m_host_instance;
     std::unordered_map<Key, void const*, KeyHash> m_resources;

@@ -2,6 +2,7 @@
 #include "host/sdk/AcEdCommandStack.h"
 
 #include "host/editor/CommandStack.h"
+#include "host/sdk/AcRxResources.h"
 
 ACRX_DEFINE_MEMBERS(AcEdCommandStack, AcRxObject)
 
@@ -21,6 +22,7 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(char const* groupName, char const
         .local_name = localName,
         .flags = commandFlags,
         .function = function,
+        .description = acrxFindCommandHelp(globalName),
     });
     return added.is_error() ? Acad::eDuplicateKey : Acad::eOk;
 }

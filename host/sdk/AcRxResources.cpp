@@ -1,6 +1,7 @@
 // Module resources over the runtime's resource locator.
 #include "host/sdk/AcRxResources.h"
 
+#include "host/base/AsciiCase.h"
 #include "host/rx/Runtime.h"
 #include "host/sdk/RuntimeServices.h"
 
@@ -23,6 +24,8 @@ rx::ResourceKind core_kind(AcRxResourceKind kind)
         return rx::ResourceKind::Icon;
     case AcRxResourceKind::kString:
         return rx::ResourceKind::String;
+    case AcRxResourceKind::kCommandHelp:
+        return rx::ResourceKind::CommandHelp;
     }
     VERIFY_NOT_REACHED();
 }
@@ -54,4 +57,18 @@ void const* acrxFindResource(AcRxResourceKind kind, int id, void** foundIn)
     if (foundIn)
         *foundIn = found ? found->instance : nullptr;
     return found ? found->data : nullptr;
+}
+
+char const* acrxFindCommandHelp(char const* globalName)
+{
+    rx::ResourceLocator* resources = locator();
+    if (!resources || !globalName)
+        return "";
+    for (auto const& table : resources->find_each(rx::ResourceKind::CommandHelp, kAcRxCommandHelpTable)) {
+        for (auto const* row = static_cast<AcRxCommandHelp const*>(table.data); row->globalName; ++row) {
+            if (base::equals_ignoring_ascii_case(row->globalName, globalName))
+                return row->description ? row->description : "";
+        }
+    }
+    return "";
 }

@@ -1,6 +1,7 @@
 // The resource table, registered for the module's instance when the module is mapped.
 #include "module/resources/ModuleResources.h"
 
+#include "module/resources/CommandHelp.h"
 #include "module/resources/CoorNetTemplate.h"
 #include "module/resources/CoordinateEditTemplate.h"
 #include "module/resources/CoordinateTemplate.h"
@@ -35,6 +36,7 @@ constexpr ModuleResource kModuleResources[] = {
     { AcRxResourceKind::kDialog, IDD_COORDINATE, &kCoordinateTemplate },
     { AcRxResourceKind::kDialog, IDD_COORDINATE_EDIT, &kCoordinateEditTemplate },
     { AcRxResourceKind::kDialog, IDD_COORNET, &kCoorNetTemplate },
+    { AcRxResourceKind::kCommandHelp, kAcRxCommandHelpTable, kCommandHelp },
 };
 
 }

@@ -54,6 +54,11 @@ void expect_table_registered(editor::CommandStack& commands)
         EXPECT_EQ(registered[i]->global_name, command_table[i].name) << "row " << i + 1;
         EXPECT_EQ(registered[i]->local_name, command_table[i].name);
         EXPECT_EQ(registered[i]->flags, 3) << command_table[i].name;
+        // HELP's line begins with the words the command's prompt line shows.
+        std::string_view const prompt = command_table[i].prompt;
+        std::string const words = std::string(prompt.substr(1, prompt.size() - 2)) + "：";
+        EXPECT_TRUE(registered[i]->description.starts_with(words) && registered[i]->description.size() > words.size())
+            << command_table[i].name << ": " << registered[i]->description;
     }
 }
 
