@@ -258,9 +258,18 @@ base::ErrorOr<void> Database::set_current_layer(LayerRecord& layer)
         return base::Error::from_string("layer \"" + layer.name() + "\" was erased");
     if (layer.is_frozen())
         return base::Error::from_string("layer \"" + layer.name() + "\" is frozen and cannot be made current");
+    // A layer of an external reference ("XREF|NAME") belongs to that drawing, not to this one.
+    if (layer.is_xref_dependent() || layer.name().find('|') != std::string::npos)
+        return base::Error::from_string("layer \"" + layer.name() + "\" depends on an external reference and cannot be made current");
     m_current_layer = &layer;
     m_modified = true;
     return {};
+}
+
+void Database::adopt_current_layer(LayerRecord& layer)
+{
+    VERIFY(!layer.is_erased() && !layer.is_frozen());
+    m_current_layer = &layer;
 }
 
 base::ErrorOr<void> Database::set_frozen(LayerRecord& layer, bool frozen)

@@ -147,8 +147,10 @@ public:
 
     // ---- Layers
     LayerRecord& current_layer() const;
-    // Refuses a frozen or erased layer.
+    // Refuses a frozen, erased or xref-dependent layer.
     base::ErrorOr<void> set_current_layer(LayerRecord& layer);
+    // The current layer a file names ($CLAYER), xref-dependent or not; it must be neither frozen nor erased.
+    void adopt_current_layer(LayerRecord& layer);
     // Refuses to freeze the current layer.
     base::ErrorOr<void> set_frozen(LayerRecord& layer, bool frozen);
 
