@@ -734,6 +734,21 @@ GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_lo
                                    script_files, dxf_round_trip, layer_command, file_commands, unsaved_changes)}
 
 
+def check_program(usage, arguments, checks):
+    """The main of a script of checks that takes the program as its one argument: every check
+    runs with one Checker, and each finding is printed. Exit status as in this script's usage."""
+    if len(arguments) != 1:
+        print(usage.strip(), file=sys.stderr)
+        return 2
+    with tempfile.TemporaryDirectory() as folder:
+        checker = Checker(os.path.abspath(arguments[0]), folder)
+        for check in checks:
+            check(checker)
+        for finding in checker.findings:
+            print(finding)
+        return 1 if checker.findings else 0
+
+
 def main(arguments):
     if len(arguments) != 2 or arguments[1] not in GROUPS:
         print(__doc__.strip() + "\nGroups: " + ", ".join(GROUPS), file=sys.stderr)
