@@ -89,6 +89,8 @@ CASES = [
     ("EXPLODE", "layers", "INSERT\nBLK\n40,30\n2\n\n0\n", "EXPLODE\n@select crossing 39,29 41,31\n"),
     ("-LAYER", "layers", "", "-LAYER\nM\nNEU\nC\n5\nA,B\nOFF\nA\nF\nFROZ\nLO\nB\n\n"),
     ("CLAYER", "layers", "", "CLAYER\nA\n"),
+    ("UCS origin", None, "", "UCS\n10,10\n30\n"),
+    ("UCS Save", None, "UCS\n10,10\n30\n", "UCS\nS\nMINE\n"),
     ("SYSTEMINIT", None, "", "SYSTEMINIT\n@dialog 203\n@text 209 500\n@text 210 3.5\n@click 1\n"),
     ("SYSTEMINIT again", None, "SYSTEMINIT\n@dialog 203\n@text 209 500\n@click 1\n",
      "SYSTEMINIT\n@dialog 203\n@text 209 200\n@click 1\n"),
