@@ -55,7 +55,8 @@ struct ObjectDeleter {
 template<typename T = Object>
 using ObjectPtr = std::unique_ptr<T, ObjectDeleter>;
 
-// Objects live as long as their Database, erased or not, so pointers to them stay valid.
+// Objects live as long as their Database, erased or not, so pointers to them stay valid; the one
+// exception is an object whose step was undone and then dropped by a new step (see UndoJournal).
 // Handle, owner and erased state change only through the Database, which keeps its indexes right.
 class Object {
 public:
