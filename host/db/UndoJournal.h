@@ -69,10 +69,13 @@ public:
     bool first_touch(Object const& object) { return m_touched.insert(&object).second; }
 
     // A change made outside any step: the steps recorded could no longer be taken back exactly.
+    // Called for every object a loader adds, so cheap when there is no history.
     void forget_history()
     {
-        m_done.clear();
-        m_undone.clear();
+        if (!m_done.empty())
+            m_done.clear();
+        if (!m_undone.empty())
+            m_undone.clear();
     }
 
     // The newest step done, moved out; empty when there is none. Give it back with taken_back.
