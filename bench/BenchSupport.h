@@ -5,10 +5,12 @@
 #include "host/base/ErrorOr.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace bench {
 
@@ -42,6 +44,15 @@ inline long peak_rss_bytes()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss * 1024L;
+}
+
+// The memory the process holds now, which unlike the peak can go down again.
+inline long resident_bytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 // One line of a benchmark that walks entities: the step, its time and the time per entity.

@@ -57,8 +57,31 @@ public:
     bool is_paper_space() const;
     bool is_layout() const { return is_model_space() || is_paper_space(); }
 
+    // Copies of the properties alone: the entity list and the reference count are the database's
+    // indexes, which an assignment leaves as they are.
+    BlockRecord(BlockRecord const& other)
+        : SymbolRecord(other)
+    {
+        copy_properties(other);
+    }
+    BlockRecord& operator=(BlockRecord const& other)
+    {
+        SymbolRecord::operator=(other);
+        copy_properties(other);
+        return *this;
+    }
+
 private:
     friend class Database;
+
+    void copy_properties(BlockRecord const& other)
+    {
+        m_origin = other.m_origin;
+        m_begin = other.m_begin;
+        m_end = other.m_end;
+        m_layout = other.m_layout;
+        m_block_flags = other.m_block_flags;
+    }
 
     EntityList m_entities;
     base::Point3 m_origin {};

@@ -63,6 +63,7 @@ Object& Database::own(HandleMap::Place place, Handle owner, ObjectPtr<> object)
     raise_handle_seed(Handle { handle.value + 1 });
     Object& owned = m_objects.insert(place, std::move(object));
     m_modified = true;
+    note_for_undo(UndoStep::Change::Added, owned);
     if (is_non_graphical_type(owned.type()))
         m_non_graphical.push_back(&owned);
     return owned;
@@ -172,6 +173,7 @@ base::ErrorOr<void> Database::rename(SymbolRecord& record, std::string name)
         return base::Error::from_string("\"" + record.name() + "\" cannot be renamed");
     auto* const table = dynamic_cast<SymbolTable*>(m_objects.find(record.owner()));
     VERIFY(table);
+    keep_for_undo(record);
     TRY(table->rename(record, std::move(name)));
     m_modified = true;
     return {};
@@ -218,6 +220,7 @@ void Database::set_layer(Entity& entity, LayerRecord& layer)
 {
     VERIFY(!layer.is_erased());
     m_modified = true;
+    keep_for_undo(entity);
     if (!is_indexed(entity)) {
         entity.m_layer = &layer;
         return;
@@ -230,6 +233,7 @@ void Database::set_block(BlockReference& reference, BlockRecord& block)
 {
     VERIFY(!block.is_erased());
     m_modified = true;
+    keep_for_undo(reference);
     if (is_indexed(reference)) {
         --reference.m_block->m_reference_count;
         ++block.m_reference_count;
@@ -258,15 +262,25 @@ base::ErrorOr<void> Database::set_current_layer(LayerRecord& layer)
         return base::Error::from_string("layer \"" + layer.name() + "\" was erased");
     if (layer.is_frozen())
         return base::Error::from_string("layer \"" + layer.name() + "\" is frozen and cannot be made current");
+    // A layer of an external reference ("XREF|NAME") belongs to that drawing, not to this one.
+    if (layer.is_xref_dependent() || layer.name().find('|') != std::string::npos)
+        return base::Error::from_string("layer \"" + layer.name() + "\" depends on an external reference and cannot be made current");
     m_current_layer = &layer;
     m_modified = true;
     return {};
+}
+
+void Database::adopt_current_layer(LayerRecord& layer)
+{
+    VERIFY(!layer.is_erased() && !layer.is_frozen());
+    m_current_layer = &layer;
 }
 
 base::ErrorOr<void> Database::set_frozen(LayerRecord& layer, bool frozen)
 {
     if (frozen && &layer == m_current_layer)
         return base::Error::from_string("the current layer \"" + layer.name() + "\" cannot be frozen");
+    keep_for_undo(layer);
     layer.set_frozen(frozen);
     m_modified = true;
     return {};
@@ -304,6 +318,7 @@ base::ErrorOr<Object*> Database::add_dictionary_object(Dictionary& dictionary, s
     // Entities belong in blocks and records in tables, where their indexes are.
     VERIFY(!Entity::is_entity_type(object->type()) && !SymbolRecord::is_record_type(object->type()));
     Handle const handle = next_handle();
+    keep_for_undo(dictionary);
     TRY(dictionary.add(std::move(name), handle, hard_owned));
     return &own(handle, dictionary.handle(), std::move(object));
 }

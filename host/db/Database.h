@@ -11,11 +11,13 @@
 #include "host/db/LayerRecord.h"
 #include "host/db/ObjectArena.h"
 #include "host/db/SymbolTable.h"
+#include "host/db/UndoJournal.h"
 
 #include <array>
 #include <concepts>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -147,8 +149,10 @@ public:
 
     // ---- Layers
     LayerRecord& current_layer() const;
-    // Refuses a frozen or erased layer.
+    // Refuses a frozen, erased or xref-dependent layer.
     base::ErrorOr<void> set_current_layer(LayerRecord& layer);
+    // The current layer a file names ($CLAYER), xref-dependent or not; it must be neither frozen nor erased.
+    void adopt_current_layer(LayerRecord& layer);
     // Refuses to freeze the current layer.
     base::ErrorOr<void> set_frozen(LayerRecord& layer, bool frozen);
 
@@ -197,6 +201,20 @@ public:
     // After a load or a save: what is in memory is what the file holds.
     void mark_unmodified() { m_modified = false; }
 
+    // ---- Undo
+    // Every change between begin_undo_step and end_undo_step is one step, which undo takes back
+    // exactly (objects, handles, the handle seed, the header, the current layer and text style)
+    // and redo brings back. Steps nest, and the outermost counts. A step that changed nothing is
+    // not kept; the newest limit steps are. A new step drops the steps taken back.
+    void begin_undo_step(std::string name);
+    void end_undo_step(std::size_t limit);
+    // The name of the step taken back or brought back; empty when there is none. Ends any open step first.
+    std::optional<std::string> undo();
+    std::optional<std::string> redo();
+    // Call before changing an object's properties in place, where the database does not see it,
+    // so that the step keeps what the object was.
+    void keep_for_undo(Object& object);
+
 private:
     Database();
 
@@ -233,10 +251,23 @@ private:
     base::ErrorOr<void> check_erasable(Object const& object) const;
     void mark_erased(Object& object);
     void erase_sub_entities(Entity& owner);
+    // The object's own erased mark and the indexes it is in, without what erasing takes along.
+    void set_erased(Object& object, bool erased);
+
+    DatabaseGlobals globals() const { return { m_header, m_seed, m_current_layer, m_current_text_style }; }
+    void swap_globals(DatabaseGlobals& globals);
+    void note_for_undo(UndoStep::Change change, Object& object);
+    void take_back(UndoStep& step);
+    void bring_back(UndoStep& step);
+    void take_out_added(UndoStep::Entry& entry);
+    void put_back_added(UndoStep::Entry& entry);
+    void swap_state(UndoStep::Entry& entry);
 
     // Before the handle index, which destroys the objects in it.
     ObjectArena m_arena;
     HandleMap m_objects;
+    // After the arena, since steps taken back own objects made in it.
+    UndoJournal m_journal;
     std::vector<Object*> m_non_graphical;
     std::array<SymbolTable*, table_kind_count> m_tables {};
     Dictionary* m_named_objects { nullptr };

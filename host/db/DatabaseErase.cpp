@@ -106,31 +106,52 @@ std::size_t Database::erase_entities_on(LayerRecord& layer)
 
 void Database::mark_erased(Object& object)
 {
-    object.m_erased = true;
-    m_modified = true;
-    if (auto* entity = dynamic_cast<Entity*>(&object)) {
-        entity->m_layer->detach(*entity);
-        if (auto* reference = dynamic_cast<BlockReference*>(entity))
-            --reference->m_block->m_reference_count;
-        if (entity->m_owns_entities)
-            erase_sub_entities(*entity);
-    }
-    if (auto* record = dynamic_cast<SymbolRecord*>(&object))
-        static_cast<SymbolTable&>(*m_objects.find(record->owner())).forget_name(*record);
+    note_for_undo(UndoStep::Change::Erased, object);
+    set_erased(object, true);
+    if (auto* entity = dynamic_cast<Entity*>(&object); entity && entity->m_owns_entities)
+        erase_sub_entities(*entity);
     if (auto* block = dynamic_cast<BlockRecord*>(&object)) {
         for (Entity* entity : block->entities())
             mark_erased(*entity);
-        for (BlockBoundary* marker : { block->m_begin, block->m_end })
-            if (marker)
-                marker->m_erased = true;
     }
     if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
         for (DictionaryEntry const& entry : dictionary->entries())
             if (Object* owned = find(entry.value); owned && owned->owner() == dictionary->handle())
                 mark_erased(*owned);
     }
-    if (auto* owner = dynamic_cast<Dictionary*>(m_objects.find(object.owner())); owner && !owner->is_erased())
+    if (auto* owner = dynamic_cast<Dictionary*>(m_objects.find(object.owner())); owner && !owner->is_erased()) {
+        keep_for_undo(*owner);
         owner->remove_value(object.handle());
+    }
+}
+
+void Database::set_erased(Object& object, bool erased)
+{
+    VERIFY(object.m_erased != erased);
+    object.m_erased = erased;
+    m_modified = true;
+    if (auto* entity = dynamic_cast<Entity*>(&object)) {
+        if (erased)
+            entity->m_layer->detach(*entity);
+        else
+            entity->m_layer->attach(*entity);
+        if (auto* reference = dynamic_cast<BlockReference*>(entity)) {
+            std::size_t& references = reference->m_block->m_reference_count;
+            references = erased ? references - 1 : references + 1;
+        }
+    }
+    if (auto* record = dynamic_cast<SymbolRecord*>(&object)) {
+        auto& table = static_cast<SymbolTable&>(*m_objects.find(record->owner()));
+        if (erased)
+            table.forget_name(*record);
+        else
+            table.remember_name(*record);
+    }
+    if (auto* block = dynamic_cast<BlockRecord*>(&object)) {
+        for (BlockBoundary* marker : { block->m_begin, block->m_end })
+            if (marker)
+                marker->m_erased = erased;
+    }
 }
 
 }

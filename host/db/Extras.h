@@ -12,6 +12,7 @@ namespace db {
 struct Tag {
     int code { 0 };
     std::string value;
+    bool operator==(Tag const&) const = default;
 };
 using Tags = std::vector<Tag>;
 

@@ -1,4 +1,4 @@
-// Linear probing over a power-of-two table, kept at most half full.
+// Linear probing over a power-of-two table, kept at most half full, with backward-shift removal.
 #include "host/db/HandleMap.h"
 
 #include "host/base/Verify.h"
@@ -60,6 +60,27 @@ Object& HandleMap::insert(Place place, ObjectPtr<> object)
     *place.m_slot = std::move(object);
     ++m_size;
     return **place.m_slot;
+}
+
+ObjectPtr<> HandleMap::take(Handle handle)
+{
+    VERIFY(handle);
+    std::size_t const mask = m_slots.size() - 1;
+    std::size_t hole = slot_index(handle);
+    VERIFY(m_slots[hole]);
+    ObjectPtr<> taken = std::move(m_slots[hole]);
+    --m_size;
+    // Backward shift: each later object of the probe run that may sit in the hole moves up, so
+    // that no lookup stops early at the freed slot.
+    for (std::size_t next = (hole + 1) & mask; m_slots[next]; next = (next + 1) & mask) {
+        std::size_t const home = mix(m_slots[next]->handle().value) & mask;
+        bool const home_after_hole = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (!home_after_hole) {
+            m_slots[hole] = std::move(m_slots[next]);
+            hole = next;
+        }
+    }
+    return taken;
 }
 
 void HandleMap::reserve(std::size_t count)

@@ -1,4 +1,4 @@
-// The owning index of a database's objects by handle: open addressing, since objects are never removed.
+// The owning index of a database's objects by handle: open addressing, as objects leave it only when undone.
 #pragma once
 
 #include "host/db/Handle.h"
@@ -49,6 +49,9 @@ public:
     Place place(Handle handle);
     // Takes ownership at a free place from the last call of place; the object must have the place's handle.
     Object& insert(Place place, ObjectPtr<> object);
+    // Gives back the object of the handle, which must be here, and frees its handle: the undo
+    // journal keeps an object that a step taken back had added, for the step to be brought back.
+    ObjectPtr<> take(Handle handle);
     // Room for that many objects without growing: a loader sizes the table once from the file.
     void reserve(std::size_t count);
     std::size_t size() const { return m_size; }

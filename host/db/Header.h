@@ -13,12 +13,14 @@ namespace db {
 struct HeaderVariable {
     std::string name;
     Tags tags;
+    bool operator==(HeaderVariable const&) const = default;
 };
 
 // The current UCS ($UCSNAME, $UCSORG, $UCSXDIR, $UCSYDIR); an empty name is an unnamed UCS.
 struct CurrentUcs {
     std::string name;
     base::Frame frame {};
+    bool operator==(CurrentUcs const&) const = default;
 };
 
 // The current layer ($CLAYER) and text style ($TEXTSTYLE) are records: see Database.
@@ -37,6 +39,7 @@ struct Header {
     base::Point3 extents_max { -1e20, -1e20, -1e20 };
     // Every other variable, in file order.
     std::vector<HeaderVariable> others;
+    bool operator==(Header const&) const = default;
 };
 
 }

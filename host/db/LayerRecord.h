@@ -59,8 +59,31 @@ public:
     std::span<Entity* const> entities() const { return m_entities; }
     bool is_used() const { return !m_entities.empty(); }
 
+    // Copies of the properties alone: the entity list is the database's index, which an
+    // assignment leaves as it is.
+    LayerRecord(LayerRecord const& other)
+        : SymbolRecord(other)
+    {
+        copy_properties(other);
+    }
+    LayerRecord& operator=(LayerRecord const& other)
+    {
+        SymbolRecord::operator=(other);
+        copy_properties(other);
+        return *this;
+    }
+
 private:
     friend class Database;
+
+    void copy_properties(LayerRecord const& other)
+    {
+        m_linetype = other.m_linetype;
+        m_colour = other.m_colour;
+        m_lineweight = other.m_lineweight;
+        m_on = other.m_on;
+        m_plotted = other.m_plotted;
+    }
 
     void set_frozen(bool frozen) { set_flag(layer_flag_frozen, frozen); }
     void attach(Entity& entity);

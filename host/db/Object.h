@@ -55,13 +55,12 @@ struct ObjectDeleter {
 template<typename T = Object>
 using ObjectPtr = std::unique_ptr<T, ObjectDeleter>;
 
-// Objects live as long as their Database, erased or not, so pointers to them stay valid.
+// Objects live as long as their Database, erased or not, so pointers to them stay valid; the one
+// exception is an object whose step was undone and then dropped by a new step (see UndoJournal).
 // Handle, owner and erased state change only through the Database, which keeps its indexes right.
 class Object {
 public:
     virtual ~Object();
-    Object(Object const&) = delete;
-    Object& operator=(Object const&) = delete;
 
     ObjectType type() const { return m_type; }
     // Null until the object joins a database.
@@ -80,6 +79,11 @@ protected:
         : m_type(type)
     {
     }
+    // For the undo journal's copies of an object's state (see ObjectState.h): a copy is in no
+    // database and in no arena. Assigning takes the owner and the passthrough data; the handle,
+    // the type and the erased mark stay, since only the database changes those.
+    Object(Object const& other);
+    Object& operator=(Object const& other);
 
 private:
     friend class Database;

@@ -106,4 +106,17 @@ void SymbolTable::forget_name(SymbolRecord const& record)
         m_by_name.erase(found);
 }
 
+void SymbolTable::remember_name(SymbolRecord& record)
+{
+    if (!record.name().empty())
+        m_by_name.emplace(record.name(), &record);
+}
+
+void SymbolTable::remove_last(SymbolRecord const& record)
+{
+    VERIFY(!m_records.empty() && m_records.back() == &record);
+    m_records.pop_back();
+    forget_name(record);
+}
+
 }

@@ -70,6 +70,10 @@ private:
     base::ErrorOr<void> insert(SymbolRecord& record);
     base::ErrorOr<void> rename(SymbolRecord& record, std::string name);
     void forget_name(SymbolRecord const& record);
+    // Indexes a record of the table under its name again (after the record came back by undo).
+    void remember_name(SymbolRecord& record);
+    // Takes the last record out, which must be that one, and its name: undoing its addition.
+    void remove_last(SymbolRecord const& record);
 
     std::vector<SymbolRecord*> m_records;
     std::unordered_map<std::string, SymbolRecord*, base::AsciiCaseInsensitiveHash, base::AsciiCaseInsensitiveEqual> m_by_name;

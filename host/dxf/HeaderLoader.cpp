@@ -126,7 +126,7 @@ void DrawingLoader::finish_header()
         if (auto* layers = m_database->table(db::TableKind::Layer)) {
             auto* layer = static_cast<db::LayerTable*>(layers)->find(m_current_layer_name);
             if (layer && !layer->is_frozen())
-                VERIFY(!m_database->set_current_layer(*layer).is_error());
+                m_database->adopt_current_layer(*layer);
         }
     }
     if (!m_current_text_style_name.empty()) {

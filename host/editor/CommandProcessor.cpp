@@ -106,8 +106,12 @@ void CommandProcessor::run_command(Command const& command)
         if (command.uses_pick_set())
             m_input.offer_pick_first(drawing->pick_first());
         drawing->pick_first().clear();
+        drawing->database().begin_undo_step(command.global_name);
     }
     command.function();
+    // A command that opened another drawing leaves this one without a step open.
+    if (DrawingState* drawing = m_current_drawing())
+        drawing->database().end_undo_step(static_cast<std::size_t>(m_input.variables().undo_limit()));
     m_input.withdraw_pick_first();
     if (!outer_pick_first.empty())
         m_input.offer_pick_first(std::move(outer_pick_first));

@@ -63,12 +63,13 @@ std::span<SysVars::Entry const> SysVars::entries()
             nullptr,
         };
     };
-    static std::array<Entry, 20> const all {
+    static std::array<Entry, 21> const all {
         host_short("CMDECHO", &SysVars::m_cmdecho, 0, 1),
         host_short("UCSFOLLOW", &SysVars::m_ucsfollow, 0, 1),
         host_short("OSMODE", &SysVars::m_osmode, 0, 32767),
         host_short("PICKBOX", &SysVars::m_pickbox, 0, 50),
         host_short("ERRNO", &SysVars::m_errno, 0, 32767),
+        host_short("UNDOLIMIT", &SysVars::m_undolimit, 0, 32767),
         Entry {
             "LUPREC",
             [](SysVars const& vars) -> ErrorOr<SysVarValue> { return SysVarValue { static_cast<std::int16_t>(TRY(vars.drawing())->database().header().linear_precision) }; },

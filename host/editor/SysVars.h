@@ -39,6 +39,8 @@ public:
     bool command_echo() const { return m_cmdecho != 0; }
     bool ucs_follow() const { return m_ucsfollow != 0; }
     int pick_box() const { return m_pickbox; }
+    // UNDOLIMIT: how many commands U and UNDO can take back; 0 keeps none.
+    int undo_limit() const { return m_undolimit; }
     // ERRNO: why the last input request failed (7 nothing picked, 52 Enter at an entity prompt).
     void set_error_number(int number) { m_errno = static_cast<std::int16_t>(number); }
 
@@ -54,6 +56,7 @@ private:
     std::int16_t m_osmode { 4133 };
     std::int16_t m_pickbox { 3 };
     std::int16_t m_errno { 0 };
+    std::int16_t m_undolimit { 100 };
 };
 
 }

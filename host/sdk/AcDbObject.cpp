@@ -157,10 +157,13 @@ Acad::ErrorStatus Internals::open(AcDbDatabase& database, db::Object& object, Ac
         return Acad::eWasOpenForWrite;
     if (mode == AcDb::kForWrite && access.readers > 0)
         return Acad::eWasOpenForRead;
-    if (mode == AcDb::kForWrite)
+    if (mode == AcDb::kForWrite) {
         access.writer = true;
-    else
+        // The caller may change anything while it is open: the undo step keeps what it was.
+        core(database).keep_for_undo(object);
+    } else {
         ++access.readers;
+    }
     view = makeView(object);
     view->m_object = &object;
     view->m_database = &database;
@@ -186,6 +189,7 @@ Acad::ErrorStatus Internals::changeMode(AcDbObject& view, AcDb::OpenMode mode)
             return Acad::eWasOpenForRead;
         access.readers = 0;
         access.writer = true;
+        core(*view.m_database).keep_for_undo(*view.m_object);
     } else {
         access.writer = false;
         access.readers = 1;

@@ -584,12 +584,14 @@ def layer_command(c):
     """-LAYER: each option on name lists and wildcards; the database's refusals said per layer while
     the rest of the list changes; names, colours and layers that are not there told."""
     refused_freeze, refused_set = 'the current layer "B" cannot be frozen', 'layer "FROZ" is frozen and cannot be made current'
+    refused_xref = 'layer "XR|WALL" depends on an external reference and cannot be made current'
     cases = [
         ("-LAYER\nN\nW1, W2\nM\nNEWCUR\nC\n1\nW*\n\n", state(), "NEWCUR", {"W1": 1, "W2": 1, "NEWCUR": 7},
          ["[生成(M)/设置(S)/新建(N)/开(ON)/关(OFF)/颜色(C)/冻结(F)/解冻(T)/锁定(LO)/解锁(U)]:N\n输入新图层的名称列表:W1, W2\n",
           "输入新图层的名称(成为当前图层) <B>:NEWCUR\n", "输入使用颜色 1 的图层名列表 <NEWCUR>:W*\n"]),
         ("-LAYER\nF\nB,A\n\n", state(A=(True, True, False)), "B", {}, [refused_freeze]),
         ("-LAYER\nS\nFROZ\nS\nA\n\n", state(), "A", {}, [refused_set]),
+        ("-LAYER\nS\nXR|WALL\nM\nxr|wall\n\n", state(), "B", {}, [refused_xref, refused_xref]),
         ("-LAYER\nON\n*\nT\nFROZ\nU\nlock\nLO\nA\nOFF\nOFFL,0\n\n",
          state(FROZ=ON, LOCK=ON, A=(True, False, True), OFFL=OFF, ZERO=OFF, XR_WALL=ON), "B", {}, []),
         ("-LAYER\nON\nNOPE\nN\nBAD<NAME\nN\nA\nC\npurple\nC\n洋红\n\n\n", state(), "B", {"B": 6, "A": 1},
@@ -603,6 +605,16 @@ def layer_command(c):
         for name, colour in colours.items():
             seen = run.saved.layers.get(name).color if run.saved and run.saved.layers.has_entry(name) else None
             c.expect(script, seen == colour, f"layer {name} has colour {seen}, expected {colour}")
+
+    # A drawing saved with an external reference's layer current opens with it current.
+    doc = ezdxf.readfile(c.drawing)
+    doc.header["$CLAYER"] = "XR|WALL"
+    xref_current = os.path.join(c.folder, "xref-current.dxf")
+    doc.saveas(xref_current)
+    drawing, c.drawing = c.drawing, xref_current
+    run = c.run("ZOOM\nE\n")
+    c.drawing = drawing
+    c.expect("$CLAYER XR|WALL", run.saved is not None and run.saved.header["$CLAYER"] == "XR|WALL", f"{run.status}: {run.err}")
 
 
 def copy_of_fixture(c, name):
@@ -720,6 +732,21 @@ def unsaved_changes(c):
 GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_loading, script_language,
                                    host_commands, program_options, terminal_session, terminal_keys, terminal_dialogs,
                                    script_files, dxf_round_trip, layer_command, file_commands, unsaved_changes)}
+
+
+def check_program(usage, arguments, checks):
+    """The main of a script of checks that takes the program as its one argument: every check
+    runs with one Checker, and each finding is printed. Exit status as in this script's usage."""
+    if len(arguments) != 1:
+        print(usage.strip(), file=sys.stderr)
+        return 2
+    with tempfile.TemporaryDirectory() as folder:
+        checker = Checker(os.path.abspath(arguments[0]), folder)
+        for check in checks:
+            check(checker)
+        for finding in checker.findings:
+            print(finding)
+        return 1 if checker.findings else 0
 
 
 def main(arguments):

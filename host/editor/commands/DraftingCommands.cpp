@@ -10,6 +10,7 @@
 #include "host/editor/commands/ModifyCommands.h"
 #include "host/editor/commands/ShapeCommands.h"
 #include "host/editor/commands/TextCommand.h"
+#include "host/editor/commands/UndoCommands.h"
 
 namespace editor {
 
@@ -39,6 +40,9 @@ constexpr DraftingCommand drafting_commands[] = {
     { "LIST", UsePickSet, "列表：列出选择的对象的图层、颜色、句柄和几何数据", run_list },
     { "ID", Transparent, "点坐标：显示一个点在当前 UCS 中的坐标", run_id },
     { "DIST", Transparent, "距离：两点间的距离、角度和增量", run_dist },
+    { "U", 0, "放弃：放弃上一个改变了图形的命令", run_u },
+    { "UNDO", 0, "放弃多步：放弃最近的若干个命令", run_undo },
+    { "REDO", 0, "重做：恢复最近一次放弃的命令", run_redo },
 };
 
 }

@@ -189,6 +189,7 @@ private:
         for (auto const& pattern : matches.unmatched)
             m_line.print("\n找不到匹配" + quoted(pattern) + "的图层。");
         for (db::LayerRecord* layer : matches.layers) {
+            m_database.keep_for_undo(*layer);
             if constexpr (std::is_void_v<decltype(change(*layer))>) {
                 change(*layer);
             } else if (auto changed = change(*layer); changed.is_error()) {

@@ -60,8 +60,10 @@ void report_unmoved(CommandContext const& context, std::size_t unmoved)
 void move_all(CommandContext const& context, std::vector<db::Entity*> const& entities, PlaneMotion const& motion)
 {
     std::size_t unmoved = 0;
-    for (db::Entity* entity : entities)
+    for (db::Entity* entity : entities) {
+        context.database().keep_for_undo(*entity);
         unmoved += move_entity(*entity, motion) ? 0 : 1;
+    }
     // The entities change in place, where the database does not see it.
     if (unmoved < entities.size())
         context.database().note_change();

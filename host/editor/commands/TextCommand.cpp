@@ -37,8 +37,10 @@ void run_text(CommandContext const& context)
     text->rotation = base::normalized_angle(context.ucs_angle() + (rotation.status == InputStatus::Normal ? rotation.value : 0));
     text->style = &style;
     add_drawn(context.database(), std::move(text));
-    if (!fixed_height)
+    if (!fixed_height) {
+        context.database().keep_for_undo(style);
         style.last_height = height;
+    }
 }
 
 }

@@ -1,0 +1,96 @@
+// The undo history of a drawing: what each step (one command) changed, newest last.
+#pragma once
+
+#include "host/db/Handle.h"
+#include "host/db/Header.h"
+#include "host/db/Object.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace db {
+
+class LayerRecord;
+class TextStyleRecord;
+
+// What the database holds besides its objects, swapped in and out whole by undo and redo.
+struct DatabaseGlobals {
+    Header header;
+    Handle seed;
+    LayerRecord* current_layer { nullptr };
+    TextStyleRecord* current_text_style { nullptr };
+    bool operator==(DatabaseGlobals const&) const = default;
+};
+
+// One step's changes in the order they happened. Taking a step back walks them backwards and
+// bringing it back walks them forwards; each swaps what it holds with what the database has.
+struct UndoStep {
+    enum class Change : std::uint8_t {
+        // An object the step made. While the step is taken back, held owns it, out of the database.
+        Added,
+        // An object the step erased (each object an erase took along has its own change).
+        Erased,
+        // An object whose properties changed in place: held is its state before (or, while the
+        // step is taken back, after) the step.
+        Modified,
+    };
+    struct Entry {
+        Change change;
+        Object* object;
+        ObjectPtr<> held;
+    };
+
+    std::string name;
+    std::vector<Entry> entries;
+    // Before the step; after it while the step is taken back.
+    DatabaseGlobals globals;
+};
+
+class UndoJournal {
+public:
+    // Opens a step, or joins the one open: a command that runs others is one step.
+    void begin(std::string name, DatabaseGlobals globals);
+    // Closes the outermost step. A step that changed nothing is dropped; any other becomes the
+    // newest, drops the steps taken back, and the oldest go beyond the limit (0 keeps none).
+    void end(DatabaseGlobals const& now, std::size_t limit);
+    // Ends every step open (a command that takes steps back runs outside any).
+    void end_all(DatabaseGlobals const& now, std::size_t limit);
+
+    bool is_recording() const { return m_open.has_value(); }
+    // The open step; is_recording must hold.
+    UndoStep& open_step() { return *m_open; }
+    // Handles from here on were given during the open step.
+    Handle first_new_handle() const { return m_first_new_handle; }
+    // True the first time the open step meets the object, whose state it then keeps.
+    bool first_touch(Object const& object) { return m_touched.insert(&object).second; }
+
+    // A change made outside any step: the steps recorded could no longer be taken back exactly.
+    // Called for every object a loader adds, so cheap when there is no history.
+    void forget_history()
+    {
+        if (!m_done.empty())
+            m_done.clear();
+        if (!m_undone.empty())
+            m_undone.clear();
+    }
+
+    // The newest step done, moved out; empty when there is none. Give it back with taken_back.
+    std::optional<UndoStep> take_newest_done();
+    void taken_back(UndoStep step) { m_undone.push_back(std::move(step)); }
+    std::optional<UndoStep> take_newest_undone();
+    void brought_back(UndoStep step) { m_done.push_back(std::move(step)); }
+
+private:
+    std::deque<UndoStep> m_done;
+    std::vector<UndoStep> m_undone;
+    std::optional<UndoStep> m_open;
+    std::unordered_set<Object const*> m_touched;
+    Handle m_first_new_handle {};
+    int m_depth { 0 };
+};
+
+}
