@@ -124,7 +124,7 @@ std::vector<DrawingTask> drawing_tasks(Options const& options, bool interactive)
             .save_to = std::move(save_to),
             .png = options.png,
             .svg = options.svg,
-            .plot_options = { .size = options.plot_size, .window = std::nullopt },
+            .plot_options = { .size = options.plot_size, .window = std::nullopt, .style = options.plot_style },
             .ask_at_end = ask_at_end,
         });
     }

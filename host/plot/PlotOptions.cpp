@@ -39,4 +39,13 @@ base::ErrorOr<PlotSize> parse_plot_size(std::string_view text)
     return PlotSize { *width, *height };
 }
 
+base::ErrorOr<PlotStyle> parse_plot_style(std::string_view text)
+{
+    if (text == "colour" || text == "color")
+        return PlotStyle::Colour;
+    if (text == "monochrome")
+        return PlotStyle::Monochrome;
+    return base::Error::from_string("plot style \"" + std::string(text) + "\" is not colour or monochrome");
+}
+
 }
