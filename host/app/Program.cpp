@@ -7,6 +7,7 @@
 #include "host/app/OutputChecks.h"
 #include "host/app/Setup.h"
 #include "host/app/TranscriptFile.h"
+#include "host/base/TerminalProgressBar.h"
 #include "host/base/Utf8Text.h"
 #include "host/editor/ScriptText.h"
 #include "host/editor/ScriptUser.h"
@@ -158,6 +159,7 @@ int run_program(Options const& options)
     // Where the transcript goes outlives the host: modules may still print while they unload.
     std::optional<editor::TerminalUser> terminal;
     std::unique_ptr<TranscriptFile> transcript_file;
+    std::optional<base::TerminalProgressBar> progress_bar;
     auto created = Host::create(folders.release_value());
     if (created.is_error()) {
         report({}, created.error().message());
@@ -199,6 +201,9 @@ int run_program(Options const& options)
         return options.script && *options.script != "-" ? exit_usage : exit_failure;
     }
     if (interactive) {
+        // Only a person at a terminal watches the work; scripts and their logs get no bar.
+        if (::isatty(STDERR_FILENO))
+            host.set_progress(&progress_bar.emplace(STDERR_FILENO));
         host.transcript().add_sink(terminal->sink());
         terminal->set_completer(command_names(host));
         draw_dialogs_on(*terminal, host);

@@ -305,12 +305,14 @@ def program_options(c):
     c.expect("--new", os.path.exists(new) and not audit(new), "--new saves a clean drawing")
 
 
-def press_keys(command, keys, environment=None, timeout=20, columns=80):
+def press_keys(command, keys, environment=None, timeout=20, columns=80, stderr_path=None):
     """Runs the command on a pseudo-terminal of that width, with the environment given (else this
     one), and sends each group of key bytes when the program waits for input. Returns the exit
-    status and all the terminal showed."""
+    status and all the terminal showed. With stderr_path, standard error goes to that file instead."""
     pid, terminal = pty.fork()
     if pid == 0:
+        if stderr_path is not None:
+            os.dup2(os.open(stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644), 2)
         if environment is None:
             os.execv(command[0], command)
         os.execve(command[0], command, environment)
@@ -720,6 +722,20 @@ def unsaved_changes(c):
 GROUPS = {f.__name__: f for f in (visibility_commands, layer_deletion, add_on_loading, script_language,
                                    host_commands, program_options, terminal_session, terminal_keys, terminal_dialogs,
                                    script_files, dxf_round_trip, layer_command, file_commands, unsaved_changes)}
+
+
+def run_checks(arguments, usage, checks):
+    """The main of a checking script: PROGRAM the one argument, the checks run on a checker in a
+    folder of their own, the findings printed; 0 when there are none, 1 otherwise, 2 on misuse."""
+    if len(arguments) != 1:
+        print(usage.strip(), file=sys.stderr)
+        return 2
+    with tempfile.TemporaryDirectory() as folder:
+        checker = Checker(os.path.abspath(arguments[0]), folder)
+        checks(checker)
+        for finding in checker.findings:
+            print(finding)
+        return 1 if checker.findings else 0
 
 
 def main(arguments):

@@ -8,10 +8,9 @@ Exit status 0 when every case holds; otherwise 1, a finding a line.
 import math
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from acceptance import Checker  # noqa: E402
+from acceptance import run_checks  # noqa: E402
 
 import ezdxf  # noqa: E402
 
@@ -147,17 +146,5 @@ def site_plan(c):
         c.expect(script, entity.dxf.layer in ("0", "GREEN"), f"{entity.dxftype()} on layer {entity.dxf.layer}")
 
 
-def main(arguments):
-    if len(arguments) != 1:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    with tempfile.TemporaryDirectory() as folder:
-        checker = Checker(os.path.abspath(arguments[0]), folder)
-        site_plan(checker)
-        for finding in checker.findings:
-            print(finding)
-        return 1 if checker.findings else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(run_checks(sys.argv[1:], __doc__, site_plan))
