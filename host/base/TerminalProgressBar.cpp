@@ -3,6 +3,7 @@
 
 #include "host/base/Utf8Text.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +13,33 @@ namespace base {
 namespace {
 
 constexpr int bar_cells = 30;
+// " [" + the cells + "] " + "100%", and a column left free so that the line never wraps.
+constexpr std::size_t bar_columns = bar_cells + 9;
 constexpr auto min_redraw_interval = std::chrono::milliseconds(100);
+
+std::size_t terminal_columns(int descriptor)
+{
+    winsize size {};
+    if (::ioctl(descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return 80;
+    return size.ws_col;
+}
+
+// A label too long for the line keeps its first word (what is done) and the end of the rest
+// (a path ends in the file's name): a line that wraps could not be redrawn in place.
+std::string fitted(std::string label, std::size_t room)
+{
+    if (display_width(label) <= room)
+        return label;
+    std::size_t const space = label.find(' ');
+    std::string const head = (space == std::string::npos ? std::string() : label.substr(0, space + 1)) + "...";
+    std::size_t at = space == std::string::npos ? 0 : space + 1;
+    while (at < label.size() && display_width(head) + display_width(std::string_view(label).substr(at)) > room) {
+        auto const character = decode_utf8_at(label, at);
+        at += character ? character->length : 1;
+    }
+    return head + label.substr(at);
+}
 
 }
 
@@ -26,7 +53,8 @@ TerminalProgressBar::~TerminalProgressBar() { finish(); }
 void TerminalProgressBar::start(std::string_view label, std::uint64_t total)
 {
     // A file name in the label must not drive the terminal.
-    m_label = shown_safely(label);
+    std::size_t const columns = terminal_columns(m_descriptor);
+    m_label = fitted(shown_safely(label), columns > bar_columns ? columns - bar_columns : 0);
     m_total = total;
     m_shown_percent = -1;
     m_active = true;

@@ -45,7 +45,8 @@ def progress_bars(c):
     saved = os.path.join(c.folder, "large-saved.dxf")
     status, shown = press_keys([c.program, "--home", home, "-o", saved, large], keys(CTRL_D), timeout=120)
     c.expect("terminal", status == 0, f"exit status {status}:\n{shown[-2000:]}")
-    c.expect("terminal", "载入 " + large in shown and "保存 " + saved in shown and "%" in shown,
+    # A long folder name may be cut short on the line; the file's name stays.
+    c.expect("terminal", "载入 " in shown and "large.dxf [" in shown and "保存 " in shown and "large-saved.dxf [" in shown,
              f"load and save bars:\n{shown[-2000:]}")
     c.expect("terminal", "\r\x1b[K" in shown, "the bar clears its line when done")
     # Read whole by ezdxf elsewhere; here only that the bar left the save whole.

@@ -1,6 +1,7 @@
 // Progress: how often long work reaches its meter, and the bar a terminal shows.
 #include "host/base/ProgressMeter.h"
 #include "host/base/TerminalProgressBar.h"
+#include "host/base/Utf8Text.h"
 #include "host/base/Verify.h"
 #include "tests/host/base/RecordingMeter.h"
 
@@ -98,7 +99,7 @@ TEST(TerminalProgressBar, DrawsInPlaceAtMostEveryTenthOfASecondAndClearsItsLine)
     EXPECT_EQ(pipe.drain(), "");
 }
 
-TEST(TerminalProgressBar, ALabelCannotDriveTheTerminal)
+TEST(TerminalProgressBar, ALabelFitsOnTheLineAndCannotDriveTheTerminal)
 {
     PipeEnd pipe;
     base::TerminalProgressBar bar(pipe.ends[1]);
@@ -106,4 +107,14 @@ TEST(TerminalProgressBar, ALabelCannotDriveTheTerminal)
     std::string const shown = pipe.drain();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\x1b'), 1) << "only the bar's own erase";
     EXPECT_EQ(shown.find('\x07'), std::string::npos);
+
+    // A pipe has no width: the line is taken for 80 columns.
+    std::string path = "/";
+    for (int k = 0; k < 60; ++k)
+        path += "图纸/";
+    bar.start("载入 " + path + "site.dxf", 10);
+    std::string const line = pipe.drain();
+    EXPECT_TRUE(line.starts_with("\r载入 ...")) << line;
+    EXPECT_NE(line.find("/site.dxf [---"), std::string::npos) << line;
+    EXPECT_LE(base::display_width(line.substr(1, line.find("\x1b") - 1)), 79u) << line;
 }
