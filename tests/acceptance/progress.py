@@ -15,6 +15,7 @@ from acceptance import CTRL_D, keys, press_keys, run_checks  # noqa: E402
 import ezdxf  # noqa: E402
 
 BAR_LABELS = ("载入 ", "保存 ", "正在绘制坐标网")
+PROMPT = "命令: "
 
 
 def write_large_drawing(path, megabytes=55):
@@ -43,7 +44,7 @@ def progress_bars(c):
 
     # At a terminal: the load, then Ctrl-D saves to -o with a bar of its own.
     saved = os.path.join(c.folder, "large-saved.dxf")
-    status, shown = press_keys([c.program, "--home", home, "-o", saved, large], keys(CTRL_D), timeout=120)
+    status, shown = press_keys([c.program, "--home", home, "-o", saved, large], keys(CTRL_D), timeout=120, wait_for=PROMPT)
     c.expect("terminal", status == 0, f"exit status {status}:\n{shown[-2000:]}")
     # A long folder name may be cut short on the line; the file's name stays.
     c.expect("terminal", "载入 " in shown and "large.dxf [" in shown and "保存 " in shown and "large-saved.dxf [" in shown,
@@ -58,7 +59,7 @@ def progress_bars(c):
 
     # Standard error elsewhere, or a script: nothing of a bar anywhere.
     log = os.path.join(c.folder, "stderr.log")
-    status, shown = press_keys([c.program, "--home", home, large], keys("QUIT"), timeout=120, stderr_path=log)
+    status, shown = press_keys([c.program, "--home", home, large], keys("QUIT"), timeout=120, stderr_path=log, wait_for=PROMPT)
     with open(log, encoding="utf-8", errors="replace") as file:
         logged = file.read()
     c.expect("standard error no terminal", status == 0 and not bars_in(shown + logged), f"bars {bars_in(shown + logged)}")
