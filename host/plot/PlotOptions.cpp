@@ -1,6 +1,8 @@
 // The --plot-size text: digits only, so "1e3", "-5" and "640x" are refused with the text quoted.
 #include "host/plot/PlotOptions.h"
 
+#include "host/base/AsciiCase.h"
+
 #include <charconv>
 #include <string>
 
@@ -41,9 +43,9 @@ base::ErrorOr<PlotSize> parse_plot_size(std::string_view text)
 
 base::ErrorOr<PlotStyle> parse_plot_style(std::string_view text)
 {
-    if (text == "colour" || text == "color")
+    if (base::equals_ignoring_ascii_case(text, "colour") || base::equals_ignoring_ascii_case(text, "color"))
         return PlotStyle::Colour;
-    if (text == "monochrome")
+    if (base::equals_ignoring_ascii_case(text, "monochrome"))
         return PlotStyle::Monochrome;
     return base::Error::from_string("plot style \"" + std::string(text) + "\" is not colour or monochrome");
 }

@@ -39,7 +39,7 @@ struct PlotOptions {
 
 // "W" or "WxH" in whole pixels, 1 to max_picture_side each, as the --plot-size option takes it.
 base::ErrorOr<PlotSize> parse_plot_size(std::string_view text);
-// "colour" (also "color") or "monochrome", as the --plot-style option takes it.
+// "colour" (also "color") or "monochrome" in any letter case, as the --plot-style option takes it.
 base::ErrorOr<PlotStyle> parse_plot_style(std::string_view text);
 
 }
