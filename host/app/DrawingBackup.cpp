@@ -14,7 +14,8 @@ std::string backup_path(std::string const& path)
     return std::filesystem::path(path).replace_extension(".bak").string();
 }
 
-base::ErrorOr<void> save_keeping_backup(db::Database const& database, std::string const& path, std::span<db::Tags const> classes)
+base::ErrorOr<void> save_keeping_backup(db::Database const& database, std::string const& path, std::span<db::Tags const> classes,
+    base::ProgressMeter* progress)
 {
     std::string const backup = backup_path(path);
     std::error_code not_there;
@@ -28,7 +29,7 @@ base::ErrorOr<void> save_keeping_backup(db::Database const& database, std::strin
         if (failure)
             return base::Error::from_string("cannot keep the previous " + path + " as " + backup + ": " + failure.message());
     }
-    return dxf::save_drawing(database, path, classes);
+    return dxf::save_drawing(database, path, classes, progress);
 }
 
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/base/ErrorOr.h"
+#include "host/base/ProgressMeter.h"
 #include "host/db/Database.h"
 #include "host/db/Extras.h"
 
@@ -15,6 +16,8 @@ std::string backup_path(std::string const& path);
 
 // Saves the drawing as DXF; a regular file already at the path is first copied to its backup
 // path. The save itself is atomic, so a failure leaves the file as it was, backup or not.
-base::ErrorOr<void> save_keeping_backup(db::Database const& database, std::string const& path, std::span<db::Tags const> classes);
+// The meter, if one is given, shows the progress of a large save.
+base::ErrorOr<void> save_keeping_backup(db::Database const& database, std::string const& path, std::span<db::Tags const> classes,
+    base::ProgressMeter* progress = nullptr);
 
 }

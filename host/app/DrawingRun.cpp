@@ -23,10 +23,11 @@ void warn_if_nested_past_limit(db::Database const& database)
 }
 
 // The drawing's class records go back with it, so objects of custom classes stay readable.
-base::ErrorOr<void> finish(db::Database const& database, std::vector<db::Tags> const& classes, DrawingTask const& task, bool settled_by_user)
+base::ErrorOr<void> finish(db::Database const& database, std::vector<db::Tags> const& classes, DrawingTask const& task, bool settled_by_user,
+    base::ProgressMeter* progress)
 {
     if (task.save_to && !settled_by_user)
-        TRY(dxf::save_drawing(database, *task.save_to, classes));
+        TRY(dxf::save_drawing(database, *task.save_to, classes, progress));
     if (task.png)
         TRY(plot::plot_to_png(database, *task.png, task.plot_options));
     if (task.svg)
@@ -66,7 +67,7 @@ base::ErrorOr<RunEnd> run_drawing(Host& host, DrawingTask const& task, UserFacto
     warn_if_nested_past_limit(database);
     if (settled.is_error())
         return settled.release_error();
-    TRY(finish(database, session.classes(), task, settled.value()));
+    TRY(finish(database, session.classes(), task, settled.value(), host.progress()));
     return session.end_requested();
 }
 

@@ -31,13 +31,13 @@ bool is_dwg_file(std::string const& path)
 }
 
 // A new drawing starts from the metric template, as a CAD program's does.
-base::ErrorOr<dxf::LoadResult> load_drawing(std::string const& path, bool start_new)
+base::ErrorOr<dxf::LoadResult> load_drawing(std::string const& path, bool start_new, base::ProgressMeter* progress)
 {
     if (path.empty() || start_new)
         return dxf::new_drawing();
     if (is_dwg_file(path))
         return base::Error::from_string("DWG files are not read; save it as DXF");
-    auto loaded = TRY(dxf::load_file(path));
+    auto loaded = TRY(dxf::load_file(path, progress));
     for (auto const& warning : loaded.warnings)
         std::fprintf(stderr, "tessora-cad: warning: %s\n", base::shown_safely(warning.message).c_str());
     return loaded;
@@ -49,7 +49,7 @@ constexpr std::string_view unnamed_drawing = "Drawing1.dxf";
 
 base::ErrorOr<void> DrawingSession::open(std::string const& path, bool start_new)
 {
-    auto loaded = TRY(load_drawing(path, start_new));
+    auto loaded = TRY(load_drawing(path, start_new, m_host.progress()));
     close();
     loaded.database->mark_unmodified();
     m_document = &m_host.open_document(std::move(loaded.database), path);
@@ -75,7 +75,7 @@ std::string DrawingSession::display_name() const
 base::ErrorOr<void> DrawingSession::save_as(std::string const& path)
 {
     VERIFY(m_document);
-    TRY(save_keeping_backup(m_document->database(), path, m_classes));
+    TRY(save_keeping_backup(m_document->database(), path, m_classes, m_host.progress()));
     m_document->set_path(path);
     m_document->database().mark_unmodified();
     return {};

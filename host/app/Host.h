@@ -54,6 +54,11 @@ public:
 
     // Who answers the command line and every prompt from now on; null: no one, so every question fails.
     void set_user(editor::User* user) { m_user.set_target(user); }
+    // Where large loads and saves and the applications' status-bar meter show their progress;
+    // null, the default, shows it nowhere.
+    void set_progress(base::ProgressMeter* meter) { m_editor_services.status_bar.meter = meter; }
+    base::ProgressMeter* progress() const { return m_editor_services.status_bar.meter; }
+
     // Runs commands at the command prompt until the user has no more; fails with the user's failure.
     base::ErrorOr<void> run_commands();
 

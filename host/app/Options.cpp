@@ -41,6 +41,20 @@ constexpr FlagOption flag_options[] = {
 
 base::Error usage(std::string message) { return base::Error::from_string(std::move(message)); }
 
+// The value of an option that is parsed rather than taken as a file name, from "--name=value" or
+// the next argument, which it uses up.
+template<typename Value>
+base::ErrorOr<Value> parsed_value(std::string_view name, std::optional<std::string> const& inline_value, std::vector<std::string> const& arguments,
+    size_t& i, base::ErrorOr<Value> (*parse)(std::string_view))
+{
+    if (!inline_value && i + 1 >= arguments.size())
+        return usage("option " + std::string(name) + " needs a value");
+    auto value = parse(inline_value ? *inline_value : arguments[++i]);
+    if (value.is_error())
+        return usage(std::string(name) + ": " + value.error().message());
+    return value;
+}
+
 base::ErrorOr<void> check_combination(Options const& options)
 {
     if (options.setup && options.drawings.size() > 1)
@@ -78,12 +92,11 @@ base::ErrorOr<Options> parse_options(std::vector<std::string> const& arguments)
             argument = argument.substr(0, equals);
         }
         if (argument == "--plot-size") {
-            if (!inline_value && i + 1 >= arguments.size())
-                return usage("option --plot-size needs a value");
-            auto size = plot::parse_plot_size(inline_value ? *inline_value : arguments[++i]);
-            if (size.is_error())
-                return usage("--plot-size: " + size.error().message());
-            options.plot_size = size.value();
+            options.plot_size = TRY(parsed_value(argument, inline_value, arguments, i, plot::parse_plot_size));
+            continue;
+        }
+        if (argument == "--plot-style") {
+            options.plot_style = TRY(parsed_value(argument, inline_value, arguments, i, plot::parse_plot_style));
             continue;
         }
         bool known = false;
@@ -140,6 +153,8 @@ std::string help_text()
            "                        each action in it\n"
            "      --plot-size W[xH] size of the pictures in pixels (default 1600 wide); they show\n"
            "                        the drawing's extents\n"
+           "      --plot-style STYLE  colour (the default: colours too light for white paper\n"
+           "                        darkened, 7 black) or monochrome (everything black)\n"
            "      --no-helper       load the add-on without its helper module KestArxBase.arx\n"
            "      --home DIR        configuration folder (registry and per-user store); default\n"
            "                        TESSORA_HOME, else ~/.config/tessora\n"

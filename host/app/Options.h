@@ -21,6 +21,7 @@ struct Options {
     // A folder for the pictures of the dialogs shown.
     std::optional<std::string> dialog_png;
     plot::PlotSize plot_size {};
+    plot::PlotStyle plot_style { plot::PlotStyle::Colour };
     std::optional<std::string> home;
     // Records the installation folder in the registry and exits.
     std::optional<std::string> install_path;

@@ -7,6 +7,7 @@
 #include "host/app/OutputChecks.h"
 #include "host/app/Setup.h"
 #include "host/app/TranscriptFile.h"
+#include "host/base/TerminalProgressBar.h"
 #include "host/base/Utf8Text.h"
 #include "host/editor/ScriptText.h"
 #include "host/editor/ScriptUser.h"
@@ -124,7 +125,7 @@ std::vector<DrawingTask> drawing_tasks(Options const& options, bool interactive)
             .save_to = std::move(save_to),
             .png = options.png,
             .svg = options.svg,
-            .plot_options = { .size = options.plot_size, .window = std::nullopt },
+            .plot_options = { .size = options.plot_size, .window = std::nullopt, .style = options.plot_style },
             .ask_at_end = ask_at_end,
         });
     }
@@ -165,6 +166,7 @@ int run_program(Options const& options)
     // Where the transcript goes outlives the host: modules may still print while they unload.
     std::optional<editor::TerminalUser> terminal;
     std::unique_ptr<TranscriptFile> transcript_file;
+    std::optional<base::TerminalProgressBar> progress_bar;
     auto created = Host::create(folders.release_value());
     if (created.is_error()) {
         report({}, created.error().message());
@@ -205,6 +207,9 @@ int run_program(Options const& options)
         return options.script && *options.script != "-" ? exit_usage : exit_failure;
     }
     if (interactive) {
+        // Only a person at a terminal watches the work; scripts and their logs get no bar.
+        if (::isatty(STDERR_FILENO))
+            host.set_progress(&progress_bar.emplace(STDERR_FILENO));
         host.transcript().add_sink(terminal->sink());
         terminal->set_completer(command_names(host));
         draw_dialogs_on(*terminal, host);

@@ -27,6 +27,7 @@ public:
     base::ErrorOr<bool> next(Tag& tag);
     // A record's tags after its head, as read_record_tags reads them.
     base::ErrorOr<bool> next_record(std::vector<Tag>& tags, Tag& next_head);
+    std::size_t bytes_read() const { return m_offset; }
 
 private:
     base::ErrorOr<int> group_code();

@@ -39,8 +39,9 @@ std::string describe(Tag const& tag) { return std::to_string(tag.code) + " \"" +
 
 }
 
-DrawingLoader::DrawingLoader(std::string_view bytes, std::string file)
+DrawingLoader::DrawingLoader(std::string_view bytes, std::string file, base::ProgressTask& progress)
     : m_bytes(bytes)
+    , m_progress(progress)
     , m_reader(bytes, std::move(file))
     , m_database(db::Database::create_empty())
     , m_code_page(base::CodePage::create(default_code_page).release_value())
@@ -79,6 +80,7 @@ base::ErrorOr<void> DrawingLoader::read_record(Record& record)
     else if (!record.tags.empty())
         m_last_position = record.tags.back().position;
     m_at_end = !has_next;
+    m_progress.set_position(m_reader.bytes_read());
     return {};
 }
 

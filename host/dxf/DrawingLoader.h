@@ -4,6 +4,7 @@
 
 #include "host/base/CodePage.h"
 #include "host/base/ErrorOr.h"
+#include "host/base/ProgressMeter.h"
 #include "host/base/Geometry.h"
 #include "host/db/Database.h"
 #include "host/db/LwPolyline.h"
@@ -74,7 +75,8 @@ private:
 
 class DrawingLoader {
 public:
-    DrawingLoader(std::string_view bytes, std::string file);
+    // progress hears how many bytes of the input have been read.
+    DrawingLoader(std::string_view bytes, std::string file, base::ProgressTask& progress);
 
     base::ErrorOr<LoadResult> run();
 
@@ -191,6 +193,7 @@ private:
     void style_texts();
 
     std::string_view m_bytes;
+    base::ProgressTask& m_progress;
     bool m_file_handles_reserved { false };
     TagReader m_reader;
     std::unique_ptr<db::Database> m_database;

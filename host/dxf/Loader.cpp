@@ -31,18 +31,19 @@ base::ErrorOr<void> refuse_nul_at_start(std::string_view first_bytes, std::strin
 
 }
 
-base::ErrorOr<LoadResult> load_file(std::string const& path)
+base::ErrorOr<LoadResult> load_file(std::string const& path, base::ProgressMeter* progress)
 {
     FileContents const file = TRY(FileContents::read(path, {}, [&](std::string_view first_bytes) { return refuse_nul_at_start(first_bytes, path); }));
-    return load_text(file.bytes(), path);
+    return load_text(file.bytes(), path, progress);
 }
 
-base::ErrorOr<LoadResult> load_text(std::string_view bytes, std::string name)
+base::ErrorOr<LoadResult> load_text(std::string_view bytes, std::string name, base::ProgressMeter* progress)
 {
+    base::ProgressTask task(bytes.size() > progress_shown_above_bytes ? progress : nullptr, "载入 " + name, bytes.size());
     // A drawing too large for the memory left fails its load alone; the session and its other
     // drawings go on.
     try {
-        DrawingLoader loader(bytes, name);
+        DrawingLoader loader(bytes, name, task);
         return loader.run();
     } catch (std::bad_alloc const&) {
         return base::Error::from_string(name + ": there is not enough memory to load the drawing");

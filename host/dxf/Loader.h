@@ -2,9 +2,11 @@
 #pragma once
 
 #include "host/base/ErrorOr.h"
+#include "host/base/ProgressMeter.h"
 #include "host/db/Database.h"
 #include "host/db/Extras.h"
 #include "host/dxf/Audit.h"
+#include "host/dxf/FileProgress.h"
 
 #include <memory>
 #include <string>
@@ -33,8 +35,10 @@ struct LoadResult {
 // Strings become UTF-8: $DWGCODEPAGE decides before R2007 ("\U+XXXX" escapes decoded too),
 // UTF-8 from R2007 on; bytes that do not decode are kept (see base::CodePage) and reported once.
 // $ACADVER, $DWGCODEPAGE and $HANDSEED are not kept as header variables: a writer writes its own.
-base::ErrorOr<LoadResult> load_file(std::string const& path);
+//
+// A file larger than progress_shown_above_bytes shows its progress on the meter, if one is given.
+base::ErrorOr<LoadResult> load_file(std::string const& path, base::ProgressMeter* progress = nullptr);
 // bytes is the whole file; name stands for it in messages.
-base::ErrorOr<LoadResult> load_text(std::string_view bytes, std::string name);
+base::ErrorOr<LoadResult> load_text(std::string_view bytes, std::string name, base::ProgressMeter* progress = nullptr);
 
 }

@@ -1,6 +1,7 @@
 // Writes one object's tags: its head, its subclasses with the tags the database kept unmodelled, its extended data.
 #pragma once
 
+#include "host/base/ProgressMeter.h"
 #include "host/db/Database.h"
 #include "host/dxf/TagWriter.h"
 #include "host/dxf/WriterPlan.h"
@@ -20,6 +21,8 @@ struct WriterContext {
     TagWriter& tags;
     db::Database const& database;
     WriterPlan const& plan;
+    // Steps once for every entity written, in blocks and layouts alike.
+    base::ProgressTask& progress;
 };
 
 // Writes db::Tags as they were read: strings in UTF-8 go through the code page, the rest is ASCII.

@@ -45,6 +45,12 @@ public:
         return std::get<BinaryTagReader>(m_reader).next_record(tags, next_head);
     }
 
+    // How far into the input the reader has come, in bytes.
+    std::size_t bytes_read() const
+    {
+        return std::visit([](auto const& reader) { return reader.bytes_read(); }, m_reader);
+    }
+
     // The value of a number tag; an error naming the tag's place when the text is no number.
     base::ErrorOr<double> real(Tag const& tag) const
     {

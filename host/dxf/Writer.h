@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/base/ErrorOr.h"
+#include "host/base/ProgressMeter.h"
 #include "host/db/Database.h"
 #include "host/dxf/TagWriter.h"
 
@@ -19,7 +20,9 @@ base::ErrorOr<void> write_drawing(db::Database const& database, ByteSink sink, s
 base::ErrorOr<std::string> write_drawing_to_string(db::Database const& database, std::span<db::Tags const> classes = {});
 
 // Replaces the file at path whole or not at all: on failure the old file is untouched and the
-// error says why (no such folder, a folder in the way, no room).
-base::ErrorOr<void> save_drawing(db::Database const& database, std::string const& path, std::span<db::Tags const> classes = {});
+// error says why (no such folder, a folder in the way, no room). Once more than
+// progress_shown_above_bytes are written, the meter, if one is given, shows the entities written.
+base::ErrorOr<void> save_drawing(db::Database const& database, std::string const& path, std::span<db::Tags const> classes = {},
+    base::ProgressMeter* progress = nullptr);
 
 }

@@ -39,8 +39,10 @@ void write_marker(WriterContext& context, db::BlockRecord const& block, db::Bloc
 
 void write_entities_of(WriterContext& context, db::BlockRecord const& block)
 {
-    for (db::Entity const* entity : block.entities())
+    for (db::Entity const* entity : block.entities()) {
         write_entity(context, *entity, block);
+        context.progress.step();
+    }
 }
 
 }

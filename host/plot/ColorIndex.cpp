@@ -69,9 +69,19 @@ Rgb color_index_rgb(int index)
     return hue_color(index);
 }
 
+Rgb on_paper(Rgb rgb)
+{
+    double const luma = (0.299 * rgb.red + 0.587 * rgb.green + 0.114 * rgb.blue) / 255;
+    if (luma <= max_paper_luma)
+        return rgb;
+    double const factor = max_paper_luma / luma;
+    auto darker = [factor](std::uint8_t value) { return static_cast<std::uint8_t>(value * factor); };
+    return { darker(rgb.red), darker(rgb.green), darker(rgb.blue) };
+}
+
 Rgb paper_rgb(int index)
 {
-    return index == 7 ? Rgb { 0, 0, 0 } : color_index_rgb(index);
+    return index == 7 ? Rgb { 0, 0, 0 } : on_paper(color_index_rgb(index));
 }
 
 }

@@ -26,12 +26,6 @@ double segment_width(db::LwPolyline const& polyline, db::LwVertex const& vertex)
     return polyline.constant_width;
 }
 
-double pen_width(double width, db::Affine2 const& to_pixels)
-{
-    double const pixels = width * to_pixels.mean_scale();
-    return pixels >= 1 ? pixels : 0;
-}
-
 void add_segment(Canvas& canvas, db::Affine2 const& to_pixels, db::PolylineSegment const& segment)
 {
     if (!segment.is_arc()) {
@@ -47,9 +41,10 @@ void add_segment(Canvas& canvas, db::Affine2 const& to_pixels, db::PolylineSegme
 
 }
 
-EntityPainter::EntityPainter(Canvas& canvas, TextPainter& texts, db::Affine2 to_pixels)
+EntityPainter::EntityPainter(Canvas& canvas, TextPainter& texts, PaperPens const& pens, db::Affine2 to_pixels)
     : m_canvas(canvas)
     , m_texts(texts)
+    , m_pens(pens)
     , m_to_pixels(to_pixels)
     , m_picture { { 0, 0 }, { double(canvas.width()), double(canvas.height()) } }
 {
@@ -79,7 +74,13 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
         colour = layer->colour();
     else if (colour == db::colour_by_block)
         colour = inherited.colour;
-    Rgb const rgb = paper_rgb(colour);
+    Rgb const rgb = m_pens.colour(colour);
+    int lineweight = entity.lineweight();
+    if (lineweight == db::lineweight_by_layer)
+        lineweight = layer->lineweight();
+    else if (lineweight == db::lineweight_by_block)
+        lineweight = inherited.lineweight;
+    Pen const pen = m_pens.pen(rgb, lineweight);
 
     db::Box2 const box = to_pixels.apply(m_extents.entity_extents(entity));
     if (!box.intersects(m_picture))
@@ -93,23 +94,23 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
     switch (entity.type()) {
     case db::ObjectType::Line: {
         auto const& line = static_cast<db::Line const&>(entity);
-        m_canvas.use_pen({ rgb, 0 });
+        m_canvas.use_pen(pen);
         m_canvas.move_to(to_pixels.apply(line.start.xy()));
         m_canvas.line_to(to_pixels.apply(line.end.xy()));
         return;
     }
     case db::ObjectType::LwPolyline:
-        paint_polyline(static_cast<db::LwPolyline const&>(entity), to_pixels, rgb);
+        paint_polyline(static_cast<db::LwPolyline const&>(entity), to_pixels, rgb, lineweight);
         return;
     case db::ObjectType::Circle: {
         auto const& circle = static_cast<db::Circle const&>(entity);
-        m_canvas.use_pen({ rgb, 0 });
+        m_canvas.use_pen(pen);
         m_canvas.arc(to_pixels, circle.centre.xy(), circle.radius, 0, 2 * base::pi);
         return;
     }
     case db::ObjectType::Arc: {
         auto const& arc = static_cast<db::Arc const&>(entity);
-        m_canvas.use_pen({ rgb, 0 });
+        m_canvas.use_pen(pen);
         m_canvas.arc(to_pixels, arc.centre.xy(), arc.radius, arc.start_angle, arc.end_angle);
         return;
     }
@@ -126,7 +127,7 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
         if (!db::enters_reference_at(inherited.depth))
             return;
         auto const& reference = static_cast<db::BlockReference const&>(entity);
-        paint_block(reference.block(), to_pixels.after(db::block_to_parent(reference)), { layer, colour, inherited.depth + 1 });
+        paint_block(reference.block(), to_pixels.after(db::block_to_parent(reference)), { layer, colour, lineweight, inherited.depth + 1 });
         return;
     }
     default:
@@ -134,7 +135,7 @@ void EntityPainter::paint_entity(db::Entity const& entity, db::Affine2 const& to
     }
 }
 
-void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, Rgb rgb)
+void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 const& to_pixels, Rgb rgb, int lineweight)
 {
     // Never empty: a polyline without vertices has no extents, so it is not painted.
     db::LwVertex const& first = polyline.vertices.front();
@@ -142,9 +143,10 @@ void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 c
     bool uniform = true;
     db::for_each_segment(polyline, [&](db::PolylineSegment const& segment) { uniform = uniform && segment_width(polyline, segment.from) == first_width; });
 
+    auto const pen = [&](double width) { return m_pens.pen(rgb, lineweight, width * to_pixels.mean_scale()); };
     if (uniform) {
         // One figure, so that wide corners are mitred.
-        m_canvas.use_pen({ rgb, pen_width(first_width, to_pixels) });
+        m_canvas.use_pen(pen(first_width));
         m_canvas.move_to(to_pixels.apply(first.point));
         db::for_each_segment(polyline, [&](db::PolylineSegment const& segment) { add_segment(m_canvas, to_pixels, segment); });
         if (polyline.closed)
@@ -152,7 +154,7 @@ void EntityPainter::paint_polyline(db::LwPolyline const& polyline, db::Affine2 c
         return;
     }
     db::for_each_segment(polyline, [&](db::PolylineSegment const& segment) {
-        m_canvas.use_pen({ rgb, pen_width(segment_width(polyline, segment.from), to_pixels) });
+        m_canvas.use_pen(pen(segment_width(polyline, segment.from)));
         m_canvas.move_to(to_pixels.apply(segment.from.point));
         add_segment(m_canvas, to_pixels, segment);
     });

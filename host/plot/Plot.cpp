@@ -6,6 +6,7 @@
 #include "host/plot/CairoPtr.h"
 #include "host/plot/Canvas.h"
 #include "host/plot/EntityPainter.h"
+#include "host/plot/PaperPens.h"
 #include "host/plot/PictureFrame.h"
 #include "host/plot/TextPainter.h"
 
@@ -46,14 +47,15 @@ PictureFrame frame_for(db::Database const& database, PlotOptions const& options)
     return PictureFrame::fit(db::zoom_extents(database), 0, options.size);
 }
 
-base::ErrorOr<void> paint(db::Database const& database, cairo_surface_t* surface, PictureFrame const& frame, std::string const& path)
+base::ErrorOr<void> paint(db::Database const& database, cairo_surface_t* surface, PictureFrame const& frame, PlotStyle style, std::string const& path)
 {
     CairoContext context { cairo_create(surface) };
     cairo_set_source_rgb(context.get(), 1, 1, 1);
     cairo_paint(context.get());
     TextPainter texts = TRY(TextPainter::create(context.get()));
     Canvas canvas(context.get(), frame.width, frame.height);
-    EntityPainter(canvas, texts, frame.to_pixels).paint_model_space(database);
+    PaperPens const pens(style, database.header(), frame.scale);
+    EntityPainter(canvas, texts, pens, frame.to_pixels).paint_model_space(database);
     if (cairo_status_t status = cairo_status(context.get()); status != CAIRO_STATUS_SUCCESS)
         return cairo_failure(path, status);
     return {};
@@ -76,7 +78,7 @@ base::ErrorOr<void> plot_to_png(db::Database const& database, std::string const&
     CairoSurface surface { cairo_image_surface_create(CAIRO_FORMAT_RGB24, frame.width, frame.height) };
     if (cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
         return cairo_failure(path, status);
-    TRY(paint(database, surface.get(), frame, path));
+    TRY(paint(database, surface.get(), frame, options.style, path));
     FileSink sink { TRY(base::AtomicFile::create(path)), std::nullopt };
     cairo_status_t const status = cairo_surface_write_to_png_stream(surface.get(), &FileSink::write, &sink);
     return finish(sink, status, path);
@@ -90,7 +92,7 @@ base::ErrorOr<void> plot_to_svg(db::Database const& database, std::string const&
     if (cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS)
         return cairo_failure(path, status);
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
-    TRY(paint(database, surface.get(), frame, path));
+    TRY(paint(database, surface.get(), frame, options.style, path));
     cairo_surface_finish(surface.get());
     return finish(sink, cairo_surface_status(surface.get()), path);
 }

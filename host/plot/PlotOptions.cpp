@@ -1,6 +1,8 @@
 // The --plot-size text: digits only, so "1e3", "-5" and "640x" are refused with the text quoted.
 #include "host/plot/PlotOptions.h"
 
+#include "host/base/AsciiCase.h"
+
 #include <charconv>
 #include <string>
 
@@ -37,6 +39,15 @@ base::ErrorOr<PlotSize> parse_plot_size(std::string_view text)
     if (!height)
         return refuse();
     return PlotSize { *width, *height };
+}
+
+base::ErrorOr<PlotStyle> parse_plot_style(std::string_view text)
+{
+    if (base::equals_ignoring_ascii_case(text, "colour") || base::equals_ignoring_ascii_case(text, "color"))
+        return PlotStyle::Colour;
+    if (base::equals_ignoring_ascii_case(text, "monochrome"))
+        return PlotStyle::Monochrome;
+    return base::Error::from_string("plot style \"" + std::string(text) + "\" is not colour or monochrome");
 }
 
 }

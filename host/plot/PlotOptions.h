@@ -27,13 +27,19 @@ struct PlotWindow {
     double twist { 0 };
 };
 
+// Colour prints every colour as on_paper makes it; Monochrome prints everything black.
+enum class PlotStyle { Colour, Monochrome };
+
 struct PlotOptions {
     PlotSize size {};
     // None shows the zoom extents (everything on shown layers, or the limits of an empty drawing).
     std::optional<PlotWindow> window;
+    PlotStyle style { PlotStyle::Colour };
 };
 
 // "W" or "WxH" in whole pixels, 1 to max_picture_side each, as the --plot-size option takes it.
 base::ErrorOr<PlotSize> parse_plot_size(std::string_view text);
+// "colour" (also "color") or "monochrome" in any letter case, as the --plot-style option takes it.
+base::ErrorOr<PlotStyle> parse_plot_style(std::string_view text);
 
 }

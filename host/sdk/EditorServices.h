@@ -3,7 +3,10 @@
 // and test fixtures, not for modules.
 #pragma once
 
+#include "host/base/ProgressMeter.h"
 #include "host/sdk/AcEdCommandStack.h"
+
+#include <optional>
 
 #include <string>
 
@@ -30,6 +33,16 @@ public:
     editor::EditorInput& input() { return m_input; }
     // The keyword acedGetInput hands out.
     std::string last_keyword;
+
+    // The status bar's progress meter: the host's meter (none shows nothing) and the work an
+    // application shows on it, while it does.
+    struct StatusBar {
+        base::ProgressMeter* meter { nullptr };
+        std::optional<base::ProgressTask> task;
+        int minimum { 0 };
+        int maximum { 0 };
+    };
+    StatusBar status_bar;
 
 private:
     AcEdCommandStack m_command_stack;

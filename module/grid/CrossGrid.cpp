@@ -2,6 +2,7 @@
 #include "module/grid/CrossGrid.h"
 
 #include "module/grid/GridPreparation.h"
+#include "module/grid/GridProgress.h"
 #include "module/grid/GridWalk.h"
 
 #include "helper/ArxEntity.h"
@@ -138,7 +139,12 @@ void DrawCrossGrid(double spacing, AcGePoint3d const& origin, AcGePoint3d const&
         return;
     GridContext const& grid = *prepared;
     AcDbObjectId const blockId = CreateCrossBlock(grid.colour);
-    if (grid.hasGridPoints)
-        WalkGridPoints(grid, lowerLeft.z, upperRight, [&](AcGePoint3d const& point) { InsertCross(point, grid.colour, blockId, grid.group); });
+    if (grid.hasGridPoints) {
+        GridProgress progress(grid.pointCount);
+        WalkGridPoints(grid, lowerLeft.z, upperRight, [&](AcGePoint3d const& point) {
+            InsertCross(point, grid.colour, blockId, grid.group);
+            progress.Step();
+        });
+    }
     FinishGrid(grid);
 }

@@ -75,6 +75,7 @@ std::optional<GridContext> PrepareGrid(double spacing, AcGePoint3d const& origin
         double const columns = std::max(StepsBelow(context.firstX, upperRight.x, spacing), 1.0);
         double const rows = std::max(StepsBelow(context.firstY, upperRight.y, spacing), 1.0);
         double const points = columns * rows;
+        context.pointCount = points;
         if (points > kMaximumGridPoints) {
             acutPrintf("\n坐标网有 %.0f 个网格点,超过 %.0f 个:请加大网格间距或缩小绘制范围。", points, kMaximumGridPoints);
             return std::nullopt;

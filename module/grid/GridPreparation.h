@@ -36,6 +36,8 @@ struct GridContext {
     // False for a spacing that is not a finite positive number, or one too small to move the
     // range's coordinates when added to them: such a grid has no points to step through.
     bool hasGridPoints { false };
+    // The columns times the rows; 0 without grid points.
+    double pointCount { 0 };
 };
 
 // The second value of the drawing-settings record, sign-extended; 5 when the record cannot be read

@@ -305,12 +305,16 @@ def program_options(c):
     c.expect("--new", os.path.exists(new) and not audit(new), "--new saves a clean drawing")
 
 
-def press_keys(command, keys, environment=None, timeout=20, columns=80):
+def press_keys(command, keys, environment=None, timeout=20, columns=80, stderr_path=None, wait_for=None):
     """Runs the command on a pseudo-terminal of that width, with the environment given (else this
     one), and sends each group of key bytes when the program waits for input. Returns the exit
-    status and all the terminal showed."""
+    status and all the terminal showed. With stderr_path, standard error goes to that file instead;
+    with wait_for, no key is sent before the terminal has shown that text (a first prompt after a
+    long load, which may fall silent for a while before it)."""
     pid, terminal = pty.fork()
     if pid == 0:
+        if stderr_path is not None:
+            os.dup2(os.open(stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644), 2)
         if environment is None:
             os.execv(command[0], command)
         os.execve(command[0], command, environment)
@@ -328,7 +332,7 @@ def press_keys(command, keys, environment=None, timeout=20, columns=80):
             if not chunk:
                 break
             shown += chunk
-        elif pending:
+        elif pending and (wait_for is None or wait_for.encode("utf-8") in shown):
             os.write(terminal, pending.pop(0))
     else:
         os.kill(pid, 9)

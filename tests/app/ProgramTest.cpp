@@ -74,6 +74,8 @@ TEST_F(ProgramTest, HelpVersionAndUsageErrors)
         { { "--install-path", "" }, "tessora-cad: option --install-path needs a file or folder name, not an empty one\n" },
         { { "--output=", "a.dxf" }, "tessora-cad: option --output needs a file or folder name, not an empty one\n" },
         { { "--plot-size", "0x10" }, "tessora-cad: --plot-size: plot size \"0x10\"" },
+        { { "--plot-style", "sepia" }, "tessora-cad: --plot-style: plot style \"sepia\" is not colour or monochrome\n" },
+        { { "--plot-style" }, "tessora-cad: option --plot-style needs a value\n" },
     };
     for (auto const& test : cases) {
         auto const usage = run(test.arguments);
@@ -178,6 +180,17 @@ TEST_F(ProgramTest, ScriptFromStandardInputThenTheDrawingSavedAndPlotted)
     EXPECT_EQ(big_endian(16), 200u);
     EXPECT_EQ(big_endian(20), 100u);
     EXPECT_NE(read_file(file("out.svg")).find("<svg"), std::string::npos);
+}
+
+TEST_F(ProgramTest, MonochromePlotStyleDrawsARedLayerBlack)
+{
+    std::string const red_line = "-LAYER\nM\nRed\nC\n1\nRed\n\nLINE\n0,0\n10,10\n\n";
+    for (auto [style, fill] : { std::pair { "colour", "rgb(100%,0%,0%)" }, { "monochrome", "rgb(0%,0%,0%)" } }) {
+        std::string const svg = file(std::string(style) + ".svg");
+        auto const result = run({ "--no-helper", "--svg", svg, "--plot-style=" + std::string(style), "--plot-size", "100" }, red_line);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(read_file(svg).find(fill), std::string::npos) << style;
+    }
 }
 
 TEST_F(ProgramTest, DrawingNestedPastTheLimitIsZoomedPlottedAndSavedWithOneWarning)

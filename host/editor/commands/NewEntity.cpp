@@ -1,22 +1,15 @@
 // The current colour lives among the header variables the database keeps as read.
 #include "host/editor/commands/NewEntity.h"
 
-#include <charconv>
+#include "host/db/HeaderValues.h"
 
 namespace editor {
 
 int current_colour(db::Header const& header)
 {
-    for (auto const& variable : header.others) {
-        if (variable.name != "$CECOLOR")
-            continue;
-        for (auto const& tag : variable.tags) {
-            int colour = 0;
-            auto const [end, error] = std::from_chars(tag.value.data(), tag.value.data() + tag.value.size(), colour);
-            if (tag.code == 62 && error == std::errc {} && end == tag.value.data() + tag.value.size() && colour >= db::colour_by_block && colour <= db::colour_by_layer)
-                return colour;
-        }
-    }
+    auto const colour = db::header_integer(header, "$CECOLOR", 62);
+    if (colour && *colour >= db::colour_by_block && *colour <= db::colour_by_layer)
+        return *colour;
     return db::colour_by_layer;
 }
 

@@ -1,4 +1,4 @@
-// The colour index: named colours, hue rows at every brightness, greys, and colour 7 on paper.
+// The colour index: named colours, hue rows at every brightness, greys, and how they print on paper.
 #include "host/plot/ColorIndex.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +24,17 @@ TEST(ColorIndex, MatchesTheStandardTable)
         EXPECT_EQ(color_index_rgb(entry.index), entry.rgb) << "index " << entry.index;
 }
 
-TEST(ColorIndex, SevenPrintsBlackOnPaperAndOthersAsThePalette)
+TEST(ColorIndex, OnPaperSevenIsBlackAndLightColoursAreDarker)
 {
-    EXPECT_EQ(paper_rgb(7), (Rgb { 0, 0, 0 }));
-    EXPECT_EQ(paper_rgb(255), color_index_rgb(255));
-    EXPECT_EQ(paper_rgb(31), color_index_rgb(31));
+    struct Entry {
+        int index;
+        Rgb rgb;
+    };
+    // Yellow, green, grey 8 and 9 and white have a luma of 0.89, 0.59, 0.502, 0.75 and 1; red, blue and 250 at most 0.5.
+    Entry const entries[] = {
+        { 7, { 0, 0, 0 } }, { 2, { 143, 143, 0 } }, { 3, { 0, 217, 0 } }, { 8, { 127, 127, 127 } }, { 9, { 127, 127, 127 } }, { 255, { 127, 127, 127 } },
+        { 1, { 255, 0, 0 } }, { 5, { 0, 0, 255 } }, { 250, { 51, 51, 51 } },
+    };
+    for (auto const& entry : entries)
+        EXPECT_EQ(paper_rgb(entry.index), entry.rgb) << "index " << entry.index;
 }

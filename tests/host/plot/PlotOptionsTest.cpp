@@ -1,4 +1,4 @@
-// The --plot-size text: what it accepts and what it refuses, with the text in the message.
+// The --plot-size and --plot-style texts: what they accept and what they refuse, with the text in the message.
 #include "host/plot/PlotOptions.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,18 @@ TEST(PlotOptions, RefusesWhatIsNotWholePixelsInRange)
 {
     for (char const* text : { "", "x", "0", "-5", "+5", "1e3", "640x", "x480", "640x480x2", "16385", "99999999999", "64 0", "12.5" }) {
         auto parsed = parse_plot_size(text);
+        ASSERT_TRUE(parsed.is_error()) << text;
+        EXPECT_NE(parsed.error().message().find(std::string("\"") + text + "\""), std::string::npos) << parsed.error().message();
+    }
+}
+
+TEST(PlotOptions, ParsesThePlotStyles)
+{
+    EXPECT_EQ(parse_plot_style("colour").value(), PlotStyle::Colour);
+    EXPECT_EQ(parse_plot_style("color").value(), PlotStyle::Colour);
+    EXPECT_EQ(parse_plot_style("Monochrome").value(), PlotStyle::Monochrome);
+    for (char const* text : { "", "mono", "monochrome ", "black" }) {
+        auto parsed = parse_plot_style(text);
         ASSERT_TRUE(parsed.is_error()) << text;
         EXPECT_NE(parsed.error().message().find(std::string("\"") + text + "\""), std::string::npos) << parsed.error().message();
     }

@@ -79,8 +79,8 @@ TEST(PlotPng, DrawsEntitiesWhereAndAsTheDrawingSays)
         { "below the horizontal line", 100, 101, white },
         { "red line of colour 1", 51, 30, { 255, 0, 0 } },
         { "line on a layer that is off", 120, 51, white },
-        { "block arm turned upright, ByBlock green", 149, 10, { 0, 255, 0 } },
-        { "block arm scaled to its far end", 149, 3, { 0, 255, 0 } },
+        { "block arm turned upright, ByBlock green", 149, 10, paper_rgb(3) },
+        { "block arm scaled to its far end", 149, 3, paper_rgb(3) },
         { "no arm along the unturned X axis", 155, 21, white },
     };
     for (auto const& probe : probes)

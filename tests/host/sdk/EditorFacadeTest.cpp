@@ -4,12 +4,14 @@
 #include "host/sdk/AcDbHostApplicationServices.h"
 #include "host/sdk/AcEdCommand.h"
 #include "host/sdk/AcEdPicks.h"
+#include "host/sdk/AcEdStatusBar.h"
 #include "host/sdk/AcEdSysVar.h"
 #include "host/sdk/AcEdView.h"
 #include "host/sdk/AcDbViewTableRecord.h"
 #include "host/sdk/AdsName.h"
 #include "host/sdk/EditorServices.h"
 #include "host/sdk/Internals.h"
+#include "tests/host/base/RecordingMeter.h"
 #include "tests/host/editor/EditorSession.h"
 
 #include <gtest/gtest.h>
@@ -237,4 +239,32 @@ TEST(EditorFacade, RedrawHighlightsAndUndrawsEntitiesOfTheCurrentDrawing)
     AcDbDatabase other;
     ASSERT_EQ(acdbGetAdsName(name, sdk::Internals::idOf(other, line)), Acad::eOk);
     EXPECT_EQ(acedRedraw(name, 3), RTERROR);
+}
+
+TEST(EditorFacade, StatusBarMeterShowsItsRangeOnTheHostsMeterUntilRestored)
+{
+    EXPECT_EQ(acedSetStatusBarProgressMeter("no host", 0, 10), -1);
+    EXPECT_EQ(acedSetStatusBarProgressMeterPos(5), -1);
+
+    FacadeSession session("");
+    base::testing::RecordingMeter meter;
+    session.services.status_bar.meter = &meter;
+    EXPECT_EQ(acedSetStatusBarProgressMeterPos(5), -1) << "no meter set up yet";
+    EXPECT_EQ(acedSetStatusBarProgressMeter("坐标网", 10, 10), -1) << "an empty range";
+    ASSERT_EQ(acedSetStatusBarProgressMeter("坐标网", 10, 110), 0);
+    EXPECT_EQ(meter.label, "坐标网");
+    EXPECT_EQ(meter.total, 100u);
+    EXPECT_EQ(acedSetStatusBarProgressMeterPos(60), 0);
+    EXPECT_EQ(acedSetStatusBarProgressMeterPos(500), 0);
+    EXPECT_EQ(meter.positions, (std::vector<std::uint64_t> { 0, 50, 100 })) << "counted from the range's start, held in it";
+    acedRestoreStatusBar();
+    EXPECT_EQ(meter.finishes, 1);
+    EXPECT_EQ(acedSetStatusBarProgressMeterPos(60), -1);
+
+    // Without a meter, as in a script run, the calls succeed and show nothing.
+    session.services.status_bar.meter = nullptr;
+    EXPECT_EQ(acedSetStatusBarProgressMeter("坐标网", 0, 10), 0);
+    EXPECT_EQ(acedSetStatusBarProgressMeterPos(5), 0);
+    acedRestoreStatusBar();
+    EXPECT_EQ(meter.starts, 1);
 }
