@@ -55,6 +55,16 @@ inline long resident_bytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+// The line that bench/run reads from a benchmark started for one measurement: the measured step's
+// seconds and, where the step writes or reads a file, its bytes.
+inline void print_measurement(double seconds, long bytes = -1)
+{
+    if (bytes < 0)
+        std::printf("measurement seconds=%.6f\n", seconds);
+    else
+        std::printf("measurement seconds=%.6f bytes=%ld\n", seconds, bytes);
+}
+
 // One line of a benchmark that walks entities: the step, its time and the time per entity.
 inline void report_per_entity(char const* what, double seconds, long entities)
 {

@@ -1,8 +1,6 @@
 // Searches in the host's file layer and in lists.
 #include "helper/ArkFind.h"
 
-#include "helper/ArxDrawing.h"
-
 #include "host/sdk/HostFiles.h"
 
 int ArkFind::Arx_FindFile(std::string const& folder, std::string const& pattern, ArxStringArray& names)
@@ -15,11 +13,7 @@ int ArkFind::Arx_FindFile(std::string const& folder, std::string const& pattern,
 
 int ArkFind::Arx_FindstrInstrArr(std::string const& text, ArxStringArray const& list)
 {
-    for (int index = 0; index < list.length(); ++index) {
-        if (ArxDrawing::IsSameName(list[index], text))
-            return index;
-    }
-    return -1;
+    return list.findName(text);
 }
 
 int ArkFind::Arx_FindIdInIdArr(AcDbObjectId id, AcDbObjectIdArray ids)

@@ -67,3 +67,10 @@ bool ArxDrawing::IsSameName(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
+
+std::string ArxDrawing::FoldedName(std::string_view name)
+{
+    std::string folded(name);
+    std::ranges::transform(folded, folded.begin(), FoldAscii);
+    return folded;
+}

@@ -22,4 +22,6 @@ public:
     // Whether two names are the same for the host's tables and dictionaries: ASCII letter case is
     // ignored, which is safe for UTF-8.
     static bool IsSameName(std::string_view a, std::string_view b);
+    // The name as IsSameName compares it: equal folded names are the same name.
+    static std::string FoldedName(std::string_view name);
 };

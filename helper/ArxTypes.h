@@ -1,8 +1,4 @@
 // The value types the helper's operations pass: byte strings (UTF-8) and lists of them.
 #pragma once
 
-#include "host/sdk/AcArray.h"
-
-#include <string>
-
-using ArxStringArray = AcArray<std::string>;
+#include "helper/ArxStringArray.h"

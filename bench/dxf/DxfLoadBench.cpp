@@ -1,5 +1,7 @@
 // Loading a drawing of a million block references: our loader against a bare tag splitter
 // (the ceiling: split lines, parse numbers, build nothing) and against dxflib's parse.
+// Usage: dxf_load_bench, or dxf_load_bench --one tight|dxflib|tessora DRAWING for one reader on a
+// given drawing, printed as one "measurement" line for bench/run.
 #include "bench/BenchSupport.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/FileContents.h"
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -97,10 +100,54 @@ std::size_t tight_read(std::string_view bytes)
     return parsed + (sum > 0 ? 0 : 1);
 }
 
+// Each reader reads the file from disk; the time is the reader's, and a loaded database is freed
+// after the clock stops.
+double time_tight_read(std::string const& path, std::size_t& tags)
+{
+    return bench::seconds([&] { tags = tight_read(bench::must(dxf::FileContents::read(path)).bytes()); });
 }
 
-int main()
+double time_dxflib_parse(std::string const& path)
 {
+    return bench::seconds([&] {
+        DL_CreationAdapter ignore_everything;
+        DL_Dxf dxf;
+        if (!dxf.in(path, &ignore_everything))
+            bench::fail("dxflib cannot open the drawing");
+    });
+}
+
+double time_load(std::string const& path, std::size_t& objects)
+{
+    std::optional<base::ErrorOr<dxf::LoadResult>> loaded;
+    double const time = bench::seconds([&] { loaded.emplace(dxf::load_file(path)); });
+    objects = bench::must(std::move(*loaded)).database->object_count();
+    return time;
+}
+
+// One reader on a given drawing, for bench/run.
+int measure_one(std::string_view reader, std::string const& path)
+{
+    std::size_t count = 0;
+    double time = 0;
+    if (reader == "tight")
+        time = time_tight_read(path, count);
+    else if (reader == "dxflib")
+        time = time_dxflib_parse(path);
+    else if (reader == "tessora")
+        time = time_load(path, count);
+    else
+        bench::fail("usage: dxf_load_bench [--one tight|dxflib|tessora DRAWING]");
+    bench::print_measurement(time, static_cast<long>(std::filesystem::file_size(path)));
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string_view(argv[1]) == "--one")
+        return measure_one(argv[2], argv[3]);
     auto const path = std::filesystem::temp_directory_path() / "tessora-million-references.dxf";
     std::string const text = million_references();
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -108,23 +155,12 @@ int main()
     std::printf("drawing: %d INSERTs, %.1f MB\n", reference_count, megabytes);
 
     auto report = [&](char const* what, double time) { std::printf("%-34s %7.3f s  %7.1f MB/s\n", what, time, megabytes / time); };
-
     std::size_t tags = 0;
-    report("tight reader (split, numbers)", bench::seconds([&] {
-        tags = tight_read(bench::must(dxf::FileContents::read(path.string())).bytes());
-    }));
-
-    report("dxflib DL_Dxf::in (no callbacks)", bench::seconds([&] {
-        DL_CreationAdapter ignore_everything;
-        DL_Dxf dxf;
-        dxf.in(path.string(), &ignore_everything);
-    }));
-
-    // The database is freed after the clock stops: loading is what is measured.
-    std::optional<base::ErrorOr<dxf::LoadResult>> loaded;
-    report("tessora dxf::load_file (database)", bench::seconds([&] { loaded.emplace(dxf::load_file(path.string())); }));
-    dxf::LoadResult const result = bench::must(std::move(*loaded));
-    std::printf("tags: %zu, objects in the database: %zu\n", tags, result.database->object_count());
+    std::size_t objects = 0;
+    report("tight reader (split, numbers)", time_tight_read(path.string(), tags));
+    report("dxflib DL_Dxf::in (no callbacks)", time_dxflib_parse(path.string()));
+    report("tessora dxf::load_file (database)", time_load(path.string(), objects));
+    std::printf("tags: %zu, objects in the database: %zu\n", tags, objects);
     std::filesystem::remove(path);
     return 0;
 }

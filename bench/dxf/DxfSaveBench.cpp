@@ -1,5 +1,7 @@
 // Saving a drawing of a million block references in one group, with texts: our writer against a
 // tight writer of the same entity and group bytes (std::to_chars, 4 MiB chunks), then reloading it.
+// Usage: dxf_save_bench, or dxf_save_bench --one tight|tessora FILE for one writer, printed as one
+// "measurement" line for bench/run.
 #include "bench/MillionReferences.h"
 #include "host/dxf/Loader.h"
 #include "host/dxf/Writer.h"
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -181,10 +184,32 @@ void write_tight(bench::ReferenceDrawing const& drawing, char const* path, std::
     bytes = out.bytes();
 }
 
+// One writer, for bench/run: the drawing is built before the clock starts.
+int measure_one(std::string_view writer, std::string const& path)
+{
+    bench::ReferenceDrawing const drawing = build();
+    std::size_t bytes = 0;
+    double time = 0;
+    if (writer == "tight") {
+        time = seconds([&] { write_tight(drawing, path.c_str(), bytes); });
+    } else if (writer == "tessora") {
+        base::ErrorOr<void> saved;
+        time = seconds([&] { saved = dxf::save_drawing(*drawing.database, path); });
+        must(std::move(saved));
+        bytes = std::filesystem::file_size(path);
+    } else {
+        bench::fail("usage: dxf_save_bench [--one tight|tessora FILE]");
+    }
+    bench::print_measurement(time, static_cast<long>(bytes));
+    return 0;
 }
 
-int main()
+}
+
+int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--one")
+        return measure_one(argv[2], argv[3]);
     bench::ReferenceDrawing const drawing = build();
     auto const folder = std::filesystem::temp_directory_path();
     std::string const ours = (folder / "tessora-save-bench.dxf").string();

@@ -1,5 +1,7 @@
 // Times the editing commands on every entity of a drawing of a million lines and block
 // references, run as a script runs them: MOVE, ROTATE, SCALE, COPY, EXPLODE and ERASE of the pick-first set.
+// Usage: editor_edit_bench [ENTITIES [ERASE]]; with ERASE, only that command, printed as one
+// "measurement" line for bench/run.
 #include "bench/BenchSupport.h"
 #include "host/db/BlockReference.h"
 #include "host/db/Database.h"
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,15 +35,20 @@ std::unique_ptr<db::Database> drawing_of(long entities)
     return database;
 }
 
-// One command on the whole drawing, with the pick-first set of every entity.
-void time_command(db::Database& database, char const* what, std::string const& answers)
+// One command on the whole drawing, with the pick-first set of every entity; its milliseconds.
+double run_command(db::Database& database, std::string const& answers)
 {
     editor::DrawingState drawing(database);
     editor::Transcript transcript;
     auto user = bench::must(editor::ScriptUser::from_text("bench.scr", "@preselect all\n" + answers));
     editor::Editor editor(user, transcript);
     editor.set_current_drawing(&drawing);
-    double const ms = bench::seconds([&] { bench::must(editor.processor().run()); }) * 1000;
+    return bench::seconds([&] { bench::must(editor.processor().run()); }) * 1000;
+}
+
+void time_command(db::Database& database, char const* what, std::string const& answers)
+{
+    double const ms = run_command(database, answers);
     std::size_t live = 0;
     for ([[maybe_unused]] db::Entity const* entity : database.model_space().entities())
         ++live;
@@ -53,6 +61,10 @@ int main(int argc, char** argv)
 {
     long const entities = argc > 1 ? std::atol(argv[1]) : 1'000'000;
     auto database = drawing_of(entities);
+    if (argc > 2 && std::string_view(argv[2]) == "ERASE") {
+        bench::print_measurement(run_command(*database, "ERASE\n") / 1000);
+        return 0;
+    }
     std::printf("%ld entities\n", entities);
     time_command(*database, "MOVE", "MOVE\n0,0\n10,10\n");
     time_command(*database, "ROTATE", "ROTATE\n0,0\n30\n");

@@ -7,6 +7,7 @@
 #include "host/base/Verify.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -20,6 +21,30 @@ public:
         : m_items(items)
     {
     }
+    AcArray(AcArray const&) = default;
+    AcArray(AcArray&& other) noexcept
+        : m_items(std::move(other.m_items))
+    {
+        ++other.m_rewrites;
+    }
+    AcArray& operator=(AcArray const& other)
+    {
+        m_items = other.m_items;
+        ++m_rewrites;
+        return *this;
+    }
+    AcArray& operator=(AcArray&& other) noexcept
+    {
+        m_items = std::move(other.m_items);
+        ++m_rewrites;
+        ++other.m_rewrites;
+        return *this;
+    }
+    ~AcArray() = default;
+
+    // Counts what may have changed items already in the array: every non-const access but an
+    // append. An index kept beside the array holds while the count stays and the array only grew.
+    std::uint64_t rewrites() const { return m_rewrites; }
 
     int length() const { return static_cast<int>(m_items.size()); }
     int logicalLength() const { return length(); }
@@ -41,6 +66,7 @@ public:
     {
         if (index >= 0 && index <= length())
             m_items.insert(m_items.begin() + index, std::move(item));
+        ++m_rewrites;
         return *this;
     }
     // An index outside the array leaves it unchanged.
@@ -48,17 +74,20 @@ public:
     {
         if (index >= 0 && index < length())
             m_items.erase(m_items.begin() + index);
+        ++m_rewrites;
         return *this;
     }
     AcArray& removeAll()
     {
         m_items.clear();
+        ++m_rewrites;
         return *this;
     }
     // Shortens the array, or lengthens it with default items.
     AcArray& setLogicalLength(int count)
     {
         m_items.resize(static_cast<std::size_t>(std::max(count, 0)));
+        ++m_rewrites;
         return *this;
     }
 
@@ -66,6 +95,7 @@ public:
     T& at(int index)
     {
         VERIFY(index >= 0 && index < length());
+        ++m_rewrites;
         return m_items[static_cast<std::size_t>(index)];
     }
     T const& at(int index) const
@@ -86,17 +116,30 @@ public:
         return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
     }
 
-    T* asArrayPtr() { return m_items.data(); }
+    T* asArrayPtr()
+    {
+        ++m_rewrites;
+        return m_items.data();
+    }
     T const* asArrayPtr() const { return m_items.data(); }
-    auto begin() { return m_items.begin(); }
-    auto end() { return m_items.end(); }
+    auto begin()
+    {
+        ++m_rewrites;
+        return m_items.begin();
+    }
+    auto end()
+    {
+        ++m_rewrites;
+        return m_items.end();
+    }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
-    bool operator==(AcArray const&) const = default;
+    bool operator==(AcArray const& other) const { return m_items == other.m_items; }
 
 private:
     std::vector<T> m_items;
+    std::uint64_t m_rewrites { 0 };
 };
 
 using AcGeDoubleArray = AcArray<double>;

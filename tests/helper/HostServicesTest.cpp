@@ -87,6 +87,43 @@ TEST(HelperFiles, FileNamesMatchingAPatternInAPlatformFolder)
     EXPECT_EQ(ArkFind::Arx_FindstrInstrArr("c.dwg", { "a1.dwg" }), -1);
 }
 
+// A list searched once keeps its index of names; each change after that search must show in the next.
+TEST(HelperFind, ANameAfterEachChangeToAListSearchedBefore)
+{
+    struct Case {
+        char const* change;
+        void (*apply)(ArxStringArray&);
+        char const* name;
+        int index;
+    };
+    Case const cases[] = {
+        { "append", [](ArxStringArray& list) { list.append("Road"); }, "ROAD", 3 },
+        { "append a name already there", [](ArxStringArray& list) { list.append("WALL"); }, "wall", 1 },
+        { "assign an entry", [](ArxStringArray& list) { list[0] = "Road"; }, "road", 0 },
+        { "assign over the first of a name", [](ArxStringArray& list) { list[1] = "x"; }, "wall", 2 },
+        { "insert before", [](ArxStringArray& list) { list.insertAt(0, "Tree"); }, "Wall", 2 },
+        { "remove", [](ArxStringArray& list) { list.removeAt(0); }, "wall", 0 },
+        { "empty and refill", [](ArxStringArray& list) { list.removeAll(); list.append("wall"); list.append("0"); }, "0", 1 },
+        { "assign another list", [](ArxStringArray& list) { list = ArxStringArray { "0", "1", "2", "Wall" }; }, "WALL", 3 },
+        { "write through the array's pointer", [](ArxStringArray& list) { list.asArrayPtr()[2] = "Road"; }, "road", 2 },
+        { "shorten", [](ArxStringArray& list) { list.setLogicalLength(1); }, "wall", -1 },
+    };
+    for (auto const& test : cases) {
+        ArxStringArray list { "0", "Wall", "wall" };
+        ASSERT_EQ(ArkFind::Arx_FindstrInstrArr("WALL", list), 1);
+        test.apply(list);
+        EXPECT_EQ(ArkFind::Arx_FindstrInstrArr(test.name, list), test.index) << test.change;
+    }
+
+    ArxStringArray searched { "Wall" };
+    ASSERT_EQ(ArkFind::Arx_FindstrInstrArr("wall", searched), 0);
+    ArxStringArray moved(std::move(searched));
+    searched.append("Road");
+    EXPECT_EQ(ArkFind::Arx_FindstrInstrArr("wall", searched), -1) << "a list moved from holds none of its names";
+    EXPECT_EQ(ArkFind::Arx_FindstrInstrArr("road", searched), 0);
+    EXPECT_EQ(ArkFind::Arx_FindstrInstrArr("WALL", moved), 0);
+}
+
 TEST(HelperFind, IdsByIndex)
 {
     DrawingBuilder builder;
