@@ -104,33 +104,39 @@ std::size_t Database::erase_entities_on(LayerRecord& layer)
     return count;
 }
 
+// Called for every entity of a selection that may hold millions: the object's type says what it
+// is without the cost of a dynamic_cast, which walks the class tree comparing type names.
 void Database::mark_erased(Object& object)
 {
     object.m_erased = true;
     m_modified = true;
-    if (auto* entity = dynamic_cast<Entity*>(&object)) {
-        entity->m_layer->detach(*entity);
-        if (auto* reference = dynamic_cast<BlockReference*>(entity))
-            --reference->m_block->m_reference_count;
-        if (entity->m_owns_entities)
-            erase_sub_entities(*entity);
+    ObjectType const type = object.type();
+    if (Entity::is_entity_type(type)) {
+        auto& entity = static_cast<Entity&>(object);
+        entity.m_layer->detach(entity);
+        if (type == ObjectType::BlockReference)
+            --static_cast<BlockReference&>(entity).m_block->m_reference_count;
+        if (entity.m_owns_entities)
+            erase_sub_entities(entity);
     }
-    if (auto* record = dynamic_cast<SymbolRecord*>(&object))
-        static_cast<SymbolTable&>(*m_objects.find(record->owner())).forget_name(*record);
-    if (auto* block = dynamic_cast<BlockRecord*>(&object)) {
-        for (Entity* entity : block->entities())
+    if (SymbolRecord::is_record_type(type))
+        static_cast<SymbolTable&>(*m_objects.find(object.owner())).forget_name(static_cast<SymbolRecord&>(object));
+    if (type == ObjectType::BlockRecord) {
+        auto& block = static_cast<BlockRecord&>(object);
+        for (Entity* entity : block.entities())
             mark_erased(*entity);
-        for (BlockBoundary* marker : { block->m_begin, block->m_end })
+        for (BlockBoundary* marker : { block.m_begin, block.m_end })
             if (marker)
                 marker->m_erased = true;
     }
-    if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
-        for (DictionaryEntry const& entry : dictionary->entries())
-            if (Object* owned = find(entry.value); owned && owned->owner() == dictionary->handle())
+    if (type == ObjectType::Dictionary) {
+        auto const& dictionary = static_cast<Dictionary const&>(object);
+        for (DictionaryEntry const& entry : dictionary.entries())
+            if (Object* owned = find(entry.value); owned && owned->owner() == dictionary.handle())
                 mark_erased(*owned);
     }
-    if (auto* owner = dynamic_cast<Dictionary*>(m_objects.find(object.owner())); owner && !owner->is_erased())
-        owner->remove_value(object.handle());
+    if (Object* owner = m_objects.find(object.owner()); owner && owner->type() == ObjectType::Dictionary && !owner->is_erased())
+        static_cast<Dictionary&>(*owner).remove_value(object.handle());
 }
 
 }
