@@ -133,17 +133,19 @@ base::ErrorOr<db::Entity*> EntityFinder::entity(db::Handle handle) const
 base::ErrorOr<std::vector<db::Handle>> EntityFinder::select(SelectionSpec const& spec) const
 {
     std::vector<db::Handle> chosen;
-    std::unordered_set<db::Handle> seen;
-    auto const take = [&](db::Entity const& entity) {
-        if (seen.insert(entity.handle()).second)
-            chosen.push_back(entity.handle());
-    };
+    // Only typed handles can name an entity twice: the other modes walk model space, which lists
+    // each entity once, and a set of the handles seen would cost more than the rest of a selection
+    // of a million.
+    auto const take = [&](db::Entity const& entity) { chosen.push_back(entity.handle()); };
     using Mode = SelectionSpec::Mode;
     switch (spec.mode) {
-    case Mode::Handles:
+    case Mode::Handles: {
+        std::unordered_set<db::Handle> seen;
         for (auto const value : spec.handles)
-            take(*TRY(entity(db::Handle { value })));
+            if (db::Entity const& named = *TRY(entity(db::Handle { value })); seen.insert(named.handle()).second)
+                take(named);
         return chosen;
+    }
     case Mode::Layer: {
         auto const* layer = m_database.layers().find(spec.layer);
         if (!layer)
