@@ -2,6 +2,7 @@
 #include "host/dxf/Writer.h"
 
 #include "host/base/AtomicFile.h"
+#include "host/base/WriteBehind.h"
 #include "host/dxf/WriterSections.h"
 
 namespace dxf {
@@ -35,7 +36,9 @@ base::ErrorOr<std::string> write_drawing_to_string(db::Database const& database,
 base::ErrorOr<void> save_drawing(db::Database const& database, std::string const& path, std::span<db::Tags const> classes)
 {
     auto file = TRY(base::AtomicFile::create(path));
-    TRY(write_drawing(database, [&](std::string_view chunk) { return file.write(chunk); }, classes));
+    base::WriteBehind writes([&](std::string_view chunk) { return file.write(chunk); });
+    TRY(write_drawing(database, [&](std::string_view chunk) { return writes.write(chunk); }, classes));
+    TRY(writes.finish());
     return file.commit();
 }
 
