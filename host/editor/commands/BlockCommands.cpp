@@ -120,7 +120,6 @@ void run_explode(CommandContext const& context)
     if (chosen.status != InputStatus::Normal)
         return;
     db::Database& database = context.database();
-    // Looked up by name: once, not for each of a million parts.
     db::BlockRecord& model_space = database.model_space();
     std::size_t refused = 0;
     for (db::Entity* entity : context.entities(chosen.value)) {

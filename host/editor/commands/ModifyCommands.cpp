@@ -83,7 +83,6 @@ void copy_all(CommandContext const& context, std::vector<db::Entity*> const& ent
 {
     db::SameDrawing same_drawing;
     db::Database& database = context.database();
-    // Looked up by name: once, not for each of a million copies.
     db::BlockRecord& model_space = database.model_space();
     std::size_t unmoved = 0;
     for (db::Entity const* entity : entities) {
