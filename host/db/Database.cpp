@@ -181,9 +181,13 @@ base::ErrorOr<void> Database::rename(SymbolRecord& record, std::string name)
 
 BlockRecord& Database::model_space() const
 {
-    BlockRecord* const block = blocks().find(model_space_name);
-    VERIFY(block);
-    return *block;
+    // Asked for each entity a command adds. A layout is never renamed or erased, so the record
+    // found first stays model space for the database's life.
+    if (!m_model_space) {
+        m_model_space = blocks().find(model_space_name);
+        VERIFY(m_model_space);
+    }
+    return *m_model_space;
 }
 
 BlockRecord& Database::paper_space() const

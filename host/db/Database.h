@@ -272,6 +272,7 @@ private:
     std::array<SymbolTable*, table_kind_count> m_tables {};
     Dictionary* m_named_objects { nullptr };
     LayerRecord* m_current_layer { nullptr };
+    mutable BlockRecord* m_model_space { nullptr };
     TextStyleRecord* m_current_text_style { nullptr };
     Header m_header;
     Handle m_seed { 1 };

@@ -104,24 +104,30 @@ std::size_t Database::erase_entities_on(LayerRecord& layer)
     return count;
 }
 
+// Called for every entity of a selection that may hold millions: the object's type says what it
+// is without the cost of a dynamic_cast, which walks the class tree comparing type names.
 void Database::mark_erased(Object& object)
 {
     note_for_undo(UndoStep::Change::Erased, object);
     set_erased(object, true);
-    if (auto* entity = dynamic_cast<Entity*>(&object); entity && entity->m_owns_entities)
-        erase_sub_entities(*entity);
-    if (auto* block = dynamic_cast<BlockRecord*>(&object)) {
-        for (Entity* entity : block->entities())
+    ObjectType const type = object.type();
+    if (Entity::is_entity_type(type)) {
+        if (auto& entity = static_cast<Entity&>(object); entity.m_owns_entities)
+            erase_sub_entities(entity);
+    }
+    if (type == ObjectType::BlockRecord) {
+        for (Entity* entity : static_cast<BlockRecord&>(object).entities())
             mark_erased(*entity);
     }
-    if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
-        for (DictionaryEntry const& entry : dictionary->entries())
-            if (Object* owned = find(entry.value); owned && owned->owner() == dictionary->handle())
+    if (type == ObjectType::Dictionary) {
+        auto const& dictionary = static_cast<Dictionary const&>(object);
+        for (DictionaryEntry const& entry : dictionary.entries())
+            if (Object* owned = find(entry.value); owned && owned->owner() == dictionary.handle())
                 mark_erased(*owned);
     }
-    if (auto* owner = dynamic_cast<Dictionary*>(m_objects.find(object.owner())); owner && !owner->is_erased()) {
+    if (Object* owner = m_objects.find(object.owner()); owner && owner->type() == ObjectType::Dictionary && !owner->is_erased()) {
         keep_for_undo(*owner);
-        owner->remove_value(object.handle());
+        static_cast<Dictionary&>(*owner).remove_value(object.handle());
     }
 }
 
@@ -130,25 +136,29 @@ void Database::set_erased(Object& object, bool erased)
     VERIFY(object.m_erased != erased);
     object.m_erased = erased;
     m_modified = true;
-    if (auto* entity = dynamic_cast<Entity*>(&object)) {
+    ObjectType const type = object.type();
+    if (Entity::is_entity_type(type)) {
+        auto& entity = static_cast<Entity&>(object);
         if (erased)
-            entity->m_layer->detach(*entity);
+            entity.m_layer->detach(entity);
         else
-            entity->m_layer->attach(*entity);
-        if (auto* reference = dynamic_cast<BlockReference*>(entity)) {
-            std::size_t& references = reference->m_block->m_reference_count;
+            entity.m_layer->attach(entity);
+        if (type == ObjectType::BlockReference) {
+            std::size_t& references = static_cast<BlockReference&>(entity).m_block->m_reference_count;
             references = erased ? references - 1 : references + 1;
         }
     }
-    if (auto* record = dynamic_cast<SymbolRecord*>(&object)) {
-        auto& table = static_cast<SymbolTable&>(*m_objects.find(record->owner()));
+    if (SymbolRecord::is_record_type(type)) {
+        auto& record = static_cast<SymbolRecord&>(object);
+        auto& table = static_cast<SymbolTable&>(*m_objects.find(record.owner()));
         if (erased)
-            table.forget_name(*record);
+            table.forget_name(record);
         else
-            table.remember_name(*record);
+            table.remember_name(record);
     }
-    if (auto* block = dynamic_cast<BlockRecord*>(&object)) {
-        for (BlockBoundary* marker : { block->m_begin, block->m_end })
+    if (type == ObjectType::BlockRecord) {
+        auto& block = static_cast<BlockRecord&>(object);
+        for (BlockBoundary* marker : { block.m_begin, block.m_end })
             if (marker)
                 marker->m_erased = erased;
     }

@@ -1,4 +1,4 @@
-// Blocks of the object arena straight from mmap, so that the large ones can be aligned and advised as huge pages.
+// Blocks of the object arena straight from mmap, returned whole with the arena.
 #include "host/db/ObjectArena.h"
 
 #include "host/base/Verify.h"
@@ -6,7 +6,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <new>
 
@@ -18,31 +17,16 @@ namespace {
 // unused end of the last block small against a drawing that needs it.
 constexpr std::size_t first_block_size = 64 * 1024;
 constexpr std::size_t max_block_size = 64 * 1024 * 1024;
-// x86-64's huge page, which transparent huge pages use; the advice is ignored where they are off.
-constexpr std::size_t huge_page_size = 2 * 1024 * 1024;
-
 // Memory that cannot be had is std::bad_alloc, as from operator new: a load fails with a message.
+// Blocks are not advised as huge pages: where the kernel compacts memory to find one at the fault
+// (transparent huge pages on madvise, as is usual), a load on a busy machine stalls there for
+// longer than the page faults the huge pages save.
 char* map_block(std::size_t size)
 {
-    if (size < huge_page_size) {
-        void* const mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED)
-            throw std::bad_alloc();
-        return static_cast<char*>(mapped);
-    }
-    // Over-map by one huge page, then unmap what lies outside the aligned block.
-    std::size_t const mapped_size = size + huge_page_size;
-    void* const mapped = ::mmap(nullptr, mapped_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* const mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
-    auto const address = reinterpret_cast<std::uintptr_t>(mapped);
-    std::uintptr_t const start = (address + huge_page_size - 1) & ~(huge_page_size - 1);
-    if (start > address)
-        ::munmap(mapped, start - address);
-    if (std::size_t const tail = address + mapped_size - (start + size); tail > 0)
-        ::munmap(reinterpret_cast<void*>(start + size), tail);
-    ::madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
-    return reinterpret_cast<char*>(start);
+    return static_cast<char*>(mapped);
 }
 
 }

@@ -8,8 +8,7 @@ namespace db {
 
 // Objects never leave their database (erasing only marks them), so their memory need not be
 // returned one object at a time. Loading a large drawing makes millions of entities: from blocks
-// that grow to megabytes, advised as huge pages, they cost neither a heap allocation each nor a
-// page fault every few dozen, which together were a fifth of loading a million INSERTs.
+// that grow to megabytes, they cost no heap allocation each.
 class ObjectArena {
 public:
     // Objects are aligned as new aligns them.

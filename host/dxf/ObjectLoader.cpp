@@ -157,6 +157,10 @@ void DrawingLoader::note_owner(CommonPart const& common, db::Object* adopted, Ta
 
 // As ezdxf's auditor does: a reference to nothing is removed with a warning, since keeping it
 // would write a file that points nowhere; nothing the reference names is invented.
+// Types told by the object's type rather than a dynamic_cast: this runs for each group member
+// and each reactor of a drawing, a million of each for a large grid.
+static bool is_a(db::Object const* object, db::ObjectType type) { return object && object->type() == type; }
+
 base::ErrorOr<void> DrawingLoader::resolve_references()
 {
     repair_owners();
@@ -176,7 +180,7 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
     // goes, and a new ACAD_GROUP takes its place.
     if (m_root_dictionary) {
         db::Dictionary& root = *m_root_dictionary->dictionary;
-        if (auto groups = root.find(db::group_dictionary_name); groups && !dynamic_cast<db::Dictionary*>(m_database->find(*groups))) {
+        if (auto groups = root.find(db::group_dictionary_name); groups && !is_a(m_database->find(*groups), db::ObjectType::Dictionary)) {
             warn(AuditCode::DanglingDictionaryEntry, m_root_dictionary->where, std::string(db::group_dictionary_name) + " is no dictionary; a new one replaces it");
             root.remove(db::group_dictionary_name);
         }
@@ -184,9 +188,9 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
     for (auto& pending : m_groups) {
         pending.group->reserve(pending.members.size());
         for (db::Handle member : pending.members) {
-            auto* entity = dynamic_cast<db::Entity*>(m_database->find(member));
-            if (entity)
-                pending.group->append(*entity);
+            db::Object* const found = m_database->find(member);
+            if (found && db::Entity::is_entity_type(found->type()))
+                pending.group->append(static_cast<db::Entity&>(*found));
             else
                 warn(AuditCode::DanglingGroupMember, pending.where, "a group member is no entity; it is left out",
                     "group member " + member.to_hex() + " is no entity; it is left out");
@@ -194,7 +198,7 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
     }
     for (auto const& pending : m_with_references) {
         db::Extras& extras = pending.object->extras_for_update();
-        if (extras.extension_dictionary && !dynamic_cast<db::Dictionary*>(m_database->find(extras.extension_dictionary))) {
+        if (extras.extension_dictionary && !is_a(m_database->find(extras.extension_dictionary), db::ObjectType::Dictionary)) {
             warn(AuditCode::DanglingExtensionDictionary, pending.where, "extension dictionary " + extras.extension_dictionary.to_hex() + " does not exist; the link is removed");
             extras.extension_dictionary = {};
         }
@@ -204,7 +208,7 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         std::erase_if(extras.reactors, [&](db::Handle reactor) {
             db::Object const* const target = m_database->find(reactor);
             missing += target ? 0 : 1;
-            return !target || dynamic_cast<db::Group const*>(target);
+            return !target || target->type() == db::ObjectType::Group;
         });
         if (missing > 0)
             warn(AuditCode::DanglingReactor, pending.where, "reactors point at no object; they are removed",

@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::string_view line_end = "\r\n";
 constexpr int highest_group_code = 1071;
+// A sign and 15 digits, before the ".0".
+constexpr std::size_t max_whole_number_size = 16;
 
 // "  0\r\n" to "1071\r\n": every group-code line, right-aligned in three columns as the release writes it.
 struct GroupCodeLine {
@@ -60,6 +62,35 @@ char* with_decimal_point(char* first, char* last)
     std::memmove(exponent + 2, exponent, static_cast<std::size_t>(last - exponent));
     exponent[0] = '.';
     exponent[1] = '0';
+    return last + 2;
+}
+
+// Whole numbers below this are exact and have at most 15 digits, all of them needed to read back.
+constexpr double largest_whole_number = 1e15;
+
+// A whole number (grid points, most coordinates a drafter types) in the form the shortest
+// round-trip conversion gives it, digits and ".0", without the conversion's search for the
+// shortest digits; nothing where that form has an exponent (1e+05 is shorter than 100000), or
+// for -0, whose sign the digits would lose.
+char* whole_number(char* first, double value)
+{
+    if (!(std::fabs(value) < largest_whole_number) || value != std::trunc(value) || (value == 0 && std::signbit(value)))
+        return nullptr;
+    auto const whole = static_cast<std::int64_t>(value);
+    std::uint64_t magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    int digits = 1, trailing_zeros = 0;
+    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10)
+        ++digits;
+    for (std::uint64_t rest = magnitude; rest != 0 && rest % 10 == 0; rest /= 10)
+        ++trailing_zeros;
+    // The scientific form: the significant digits, a point between them when there are several, "e+NN".
+    int const significant = digits - trailing_zeros;
+    int const scientific_size = significant + (significant > 1 ? 1 : 0) + 4;
+    if (magnitude != 0 && scientific_size < digits)
+        return nullptr;
+    char* const last = std::to_chars(first, first + max_whole_number_size, whole).ptr;
+    last[0] = '.';
+    last[1] = '0';
     return last + 2;
 }
 
@@ -114,6 +145,10 @@ void TagWriter::real(int code, double value)
     if (!check_finite(code, value))
         return;
     char* const first = start_tag(code, max_number);
+    if (char* const last = whole_number(first, value)) {
+        end_tag(last);
+        return;
+    }
     // The shortest round-trip form has at most 24 characters; two more for the decimal point fit.
     end_tag(with_decimal_point(first, std::to_chars(first, first + max_number - 2, value).ptr));
 }

@@ -2,6 +2,7 @@
 #include "host/dxf/Writer.h"
 
 #include "host/base/AtomicFile.h"
+#include "host/base/WriteBehind.h"
 #include "host/dxf/FileProgress.h"
 #include "host/dxf/WriterSections.h"
 
@@ -56,6 +57,7 @@ base::ErrorOr<void> save_drawing(db::Database const& database, std::string const
     base::ProgressMeter* progress)
 {
     auto file = TRY(base::AtomicFile::create(path));
+    base::WriteBehind writes([&](std::string_view chunk) { return file.write(chunk); });
     // How large the file gets is known only as it is written; the bar shows once it is large.
     base::ProgressTask task;
     std::uint64_t written = 0;
@@ -63,9 +65,10 @@ base::ErrorOr<void> save_drawing(db::Database const& database, std::string const
         written += chunk.size();
         if (progress && !task.is_shown() && written > progress_shown_above_bytes)
             task.start(progress, "保存 " + path, entity_count(database));
-        return file.write(chunk);
+        return writes.write(chunk);
     };
     TRY(write_drawing_with_progress(database, sink, classes, task));
+    TRY(writes.finish());
     return file.commit();
 }
 

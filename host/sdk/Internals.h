@@ -12,6 +12,7 @@
 #include "host/db/Database.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace sdk {
 
@@ -60,7 +61,7 @@ public:
     template<class T>
     static std::unique_ptr<T> takeCreated(AcDbObject& object)
     {
-        VERIFY(object.isNewObject() && dynamic_cast<T*>(object.m_created.get()));
+        VERIFY(object.isNewObject() && holds<T>(*object.m_created));
         return std::unique_ptr<T>(static_cast<T*>(object.m_created.release()));
     }
     // After the database took the core object: the new object becomes a view of it, open for write.
@@ -73,6 +74,18 @@ public:
     static db::BlockRecord& noBlock();
 
 private:
+    // Whether the core object is a T, told by its type: a dynamic_cast for each entity added cost
+    // a walk of the class tree comparing type names.
+    template<class T>
+    static bool holds(db::Object const& object)
+    {
+        if constexpr (std::is_same_v<T, db::Entity>)
+            return db::Entity::is_entity_type(object.type());
+        else if constexpr (std::is_same_v<T, db::SymbolRecord>)
+            return db::SymbolRecord::is_record_type(object.type());
+        else
+            return std::is_same_v<T, db::Object>;
+    }
     static std::unique_ptr<AcDbObject> makeView(db::Object& object);
     template<class T>
     static std::unique_ptr<AcDbObject> viewAs();

@@ -120,6 +120,7 @@ void run_explode(CommandContext const& context)
     if (chosen.status != InputStatus::Normal)
         return;
     db::Database& database = context.database();
+    db::BlockRecord& model_space = database.model_space();
     std::size_t refused = 0;
     for (db::Entity* entity : context.entities(chosen.value)) {
         auto* const reference = entity->type() == db::ObjectType::BlockReference ? static_cast<db::BlockReference*>(entity) : nullptr;
@@ -132,7 +133,7 @@ void run_explode(CommandContext const& context)
         auto source = sources.begin();
         for (auto& part : *parts) {
             database.set_layer(*part, *(*source++)->layer());
-            database.append(database.model_space(), std::move(part));
+            database.append(model_space, std::move(part));
         }
         // A live model-space reference is never refused erasing.
         VERIFY(!database.erase(*reference).is_error());

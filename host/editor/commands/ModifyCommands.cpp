@@ -84,6 +84,8 @@ std::optional<base::Vector3> ask_second_point(CommandContext const& context, bas
 void copy_all(CommandContext const& context, std::vector<db::Entity*> const& entities, base::Vector3 shift)
 {
     db::SameDrawing same_drawing;
+    db::Database& database = context.database();
+    db::BlockRecord& model_space = database.model_space();
     std::size_t unmoved = 0;
     for (db::Entity const* entity : entities) {
         auto copy = copy_entity(*entity, same_drawing);
@@ -94,8 +96,8 @@ void copy_all(CommandContext const& context, std::vector<db::Entity*> const& ent
             ++unmoved;
             continue;
         }
-        context.database().set_layer(*made, *entity->layer());
-        context.database().append(context.database().model_space(), std::move(made));
+        database.set_layer(*made, *entity->layer());
+        database.append(model_space, std::move(made));
     }
     report_unmoved(context, unmoved);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -68,6 +69,28 @@ TEST(TagWriter, RealsCarryADecimalPointInTheirShortestForm)
     };
     for (auto const& c : cases)
         EXPECT_EQ(tags([&](TagWriter& w) { w.real(40, c.value); }), std::string(" 40\r\n") + c.text + "\r\n") << c.text;
+}
+
+// Whole numbers take a quicker path than other reals; they must come out as the general form writes them.
+TEST(TagWriter, WholeNumbersAreWrittenAsTheShortestFormWritesThem)
+{
+    auto general_form = [](double value) {
+        char digits[40];
+        std::string text(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        if (text.find('.') == std::string::npos)
+            text.insert(std::min(text.find('e'), text.size()), ".0");
+        return text;
+    };
+    std::vector<double> values { 0.0, -0.0, 5.0, -7.0, 50.0, 1000.0, 10000.0, 100000.0, -100000.0, 120000.0, 1234567.0,
+        1e14, 999999999999999.0, -999999999999999.0, 1e15, 1e16, 9007199254740993.0, 4.5e15 };
+    std::mt19937_64 random(20261226);
+    for (int i = 0; i < 20000; ++i) {
+        double const magnitude = std::pow(10.0, static_cast<double>(random() % 17));
+        double const whole = std::trunc(static_cast<double>(random() % 1000000) * magnitude / 1000);
+        values.push_back(random() % 2 ? whole : -whole);
+    }
+    for (double const value : values)
+        ASSERT_EQ(tags([&](TagWriter& w) { w.real(10, value); }), " 10\r\n" + general_form(value) + "\r\n") << value;
 }
 
 TEST(TagWriter, RealsOfLimitedPrecisionDropTheNoiseOfAConversion)
