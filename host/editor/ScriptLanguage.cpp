@@ -401,10 +401,13 @@ ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::s
         auto line = text.substr(at, end - at);
         at = end + 1;
         ++number;
+        auto const place = [&] { return "script " + std::string(file_name) + ":" + std::to_string(number) + ": "; };
+        if (line.size() > max_script_line_bytes)
+            return Error::from_string(place() + "the line is " + std::to_string(line.size()) + " bytes long; a script line holds at most " + std::to_string(max_script_line_bytes));
         line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
         auto answer = parse_script_line(line);
         if (answer.is_error())
-            return Error::from_string("script " + std::string(file_name) + ":" + std::to_string(number) + ": " + answer.error().message());
+            return Error::from_string(place() + answer.error().message());
         if (answer.value())
             lines.push_back({ number, std::string(line), std::move(*answer.value()) });
     }

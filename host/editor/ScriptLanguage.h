@@ -32,6 +32,10 @@ std::optional<DialogAction> dialog_short_form(std::string_view typed);
 // name or its first letter in either case (Y, N, OK or O, C for Cancel). Nothing for other input.
 std::optional<MessageBoxReply> message_box_button_named(std::string_view typed);
 
+// No answer needs more; a longer line is a file that is no script, refused before it is copied
+// into prompts, transcripts and messages.
+constexpr std::size_t max_script_line_bytes = 1024 * 1024;
+
 // A whole script; errors read "script FILE:LINE: reason".
 base::ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text);
 

@@ -103,6 +103,17 @@ TEST(ScriptLanguage, MalformedActionsNameFileAndLine)
     EXPECT_EQ(error_of("@click 1 2"), "script s.scr:1: '@click' takes only a control id");
 }
 
+TEST(ScriptLanguage, ALineLongerThanAnyAnswerIsRefusedWithItsPlace)
+{
+    std::string const longest(max_script_line_bytes, 'A');
+    EXPECT_EQ(error_of("CLAYER\n" + longest + "\r\n"), "script s.scr:2: the line is 1048577 bytes long; a script line holds at most 1048576")
+        << "the carriage return counts";
+    EXPECT_EQ(error_of("ZOOM\n# " + std::string(10 * max_script_line_bytes, 'x')),
+        "script s.scr:2: the line is 10485762 bytes long; a script line holds at most 1048576")
+        << "a comment too";
+    EXPECT_EQ(error_of("CLAYER\n" + longest), "");
+}
+
 TEST(ScriptUser, HandsOutAnswersThatFitAndStopsAtTheFirstThatDoesNot)
 {
     auto user = ScriptUser::from_text("run.scr", "DRAWFRAME\n@dialog 208\n@esc\n@click 1\n").release_value();
