@@ -242,7 +242,8 @@ def hostile_files(s, table):
         with open(drawing, "rb") as file:
             s.expect(name, file.read() == original, "the input file changed")
         if status != 0:
-            at = line_of(drawing, name if name != "-infinity" else "-infinity") - 1
+            # The error names the line of the tag's group code, the value follows it.
+            at = line_of(drawing, name) - 1
             s.expect(name, f"line {at}:" in err, f"the error does not name line {at} of the tag: {err}")
             s.expect(name, not os.path.exists(saved), "a drawing that failed was saved")
             table.append((name, err.strip().splitlines()[-1].split(": ", 2)[-1], code, "nothing saved, input untouched"))
@@ -318,7 +319,9 @@ def set_coordinate(s):
             what = f"SETCOORDINATE {field} {text!r}"
             values = {**fields, field: text}
             typed = "".join(f"@text {f} {v}\n" for f, v in values.items())
-            accepted = text in ("-0", "1234567890123456789012345678901234567890") and not (field == 230 and text != "-0")
+            # Only "-0" and the 40 digits are numbers; the angle edit's range of 0 to 360 refuses
+            # the 40 digits as well.
+            accepted = text == "-0" or (text.isdigit() and text.isascii() and field != 230)
             tail = "@dialog 205\n@click 1\n" if accepted else "@answer ok\n@click 2\n@dialog 205\n@click 2\n"
             code, out, err = s.run(f"SETCOORDINATE\n@dialog 205\n@click 219\n@dialog 206\n{typed}@click 1\n{tail}",
                                    options=["-o", s.path("sc.dxf")])
