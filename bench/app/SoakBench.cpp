@@ -76,10 +76,13 @@ bool read_until(int fd, std::string const& text, std::string& seen)
     }
 }
 
+// How long the bench leaves the session to fill the pipe and stop.
+constexpr std::chrono::seconds stop_wait { 1 };
+
 // The session's memory once it waits on the full pipe.
 long resident_when_stopped(pid_t pid)
 {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(stop_wait);
     return resident_kib(pid);
 }
 
@@ -124,7 +127,8 @@ int main(int argc, char** argv)
     if (!read_until(output[0], "“" + marker(repetitions) + "”", seen))
         bench::fail("the session ended before the last repetition");
     long const at_end = resident_when_stopped(pid);
-    double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The two stops are the bench's, not the session's.
+    double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started - 2 * stop_wait).count();
     char drain[4096];
     while (read(output[0], drain, sizeof drain) > 0) { }
     int status = 0;
@@ -136,6 +140,6 @@ int main(int argc, char** argv)
     std::printf("%-40s %ld KiB\n", "resident after 100 repetitions", after_hundred);
     std::printf("%-40s %ld KiB\n", "resident at the end", at_end);
     std::printf("%-40s %+.2f %%  (target at most +5 %%)\n", "growth", 100.0 * static_cast<double>(at_end - after_hundred) / static_cast<double>(after_hundred));
-    std::printf("%-40s %.3f s\n", "time per repetition", seconds / repetitions);
+    std::printf("%-40s %.3f ms\n", "time per repetition", 1000 * seconds / repetitions);
     return 0;
 }
