@@ -246,7 +246,8 @@ def hostile_files(s, table):
             at = line_of(drawing, name) - 1
             s.expect(name, f"line {at}:" in err, f"the error does not name line {at} of the tag: {err}")
             s.expect(name, not os.path.exists(saved), "a drawing that failed was saved")
-            table.append((name, err.strip().splitlines()[-1].split(": ", 2)[-1], code, "nothing saved, input untouched"))
+            error = next((line for line in err.splitlines() if f"line {at}:" in line), err)
+            table.append((name, error.split(": ", 2)[-1], code, "nothing saved, input untouched"))
             continue
         s.expect(name, os.path.exists(picture), "no picture")
         findings = [f for f in audit(saved) if f not in LOOP_FINDINGS]
