@@ -25,12 +25,13 @@ namespace {
 std::string marker(int repetition) { return "SOAK-MEASURE-" + std::to_string(repetition); }
 
 // More output than a pipe and the program's buffer hold, from a command that keeps nothing.
-std::string const pipe_filler = [] {
+std::string pipe_filler()
+{
     std::string help;
     for (int i = 0; i < 64; ++i)
         help += "HELP\n";
     return help;
-}();
+}
 
 std::string soak_script(std::string const& demo, int repetitions)
 {
@@ -40,7 +41,7 @@ std::string soak_script(std::string const& demo, int repetitions)
         if (!demo.ends_with('\n'))
             script += '\n';
         if (repetition == 100 || repetition == repetitions)
-            script += marker(repetition) + "\n" + pipe_filler;
+            script += marker(repetition) + "\n" + pipe_filler();
         if (repetition < repetitions)
             script += "NEW\nN\n";
     }
