@@ -166,10 +166,12 @@ def write_deep_nesting(path):
 
 
 def kept_deep_nesting(doc):
+    exploded = sorted(e.dxftype() for e in doc.modelspace())
+    assert exploded == ["INSERT", "LINE"] and doc.modelspace().query("INSERT")[0].dxf.name == "N1", f"exploded into {exploded}"
     for level in range(NESTING - 1):
         inserts = doc.blocks.get(f"N{level}").query("INSERT")
         assert [e.dxf.name for e in inserts] == [f"N{level + 1}"], f"block N{level}"
-    return f"all {NESTING} levels"
+    return f"all {NESTING} levels; the first exploded"
 
 
 def write_huge_coordinates(path):
@@ -213,8 +215,10 @@ HOSTILE = [
     ("printable names", write_printable_names, ZOOM, 0, None, kept_printable_names),
     ("block loops", write_block_loops, ZOOM + "INSERT\nSELF\nINSERT\nring2\n", 0,
      ["块 “SELF” 引用自身，不能插入。", "块 “RING2” 引用自身，不能插入。"], kept_block_loops),
-    ("50,000 nested blocks", write_deep_nesting, ZOOM, 0,
-     ["block references nest deeper than 32 levels"], kept_deep_nesting),
+    # A crossing selection measures the reference through every level it looks into; EXPLODE
+    # brings the first level into model space.
+    ("50,000 nested blocks", write_deep_nesting, ZOOM + "LIST\n@select crossing -1,-1 0.5,1\nEXPLODE\n@select all\n", 0,
+     ["block references nest deeper than 32 levels", "找到 1 个"], kept_deep_nesting),
     ("coordinates of 1e300", write_huge_coordinates, ZOOM, 0, None, kept_huge_coordinates),
     ("nan", writer_of_number("nan"), ZOOM, 1, ["the value of group code 11 is not a number: \"nan\""], None),
     ("inf", writer_of_number("inf"), ZOOM, 1, ["the value of group code 11 is not a number: \"inf\""], None),
