@@ -412,12 +412,4 @@ ErrorOr<std::optional<ScriptLine>> ScriptReader::next()
     return std::optional<ScriptLine> {};
 }
 
-ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text)
-{
-    std::vector<ScriptLine> lines;
-    ScriptReader reader(std::string(file_name), text);
-    while (auto line = TRY(reader.next()))
-        lines.push_back(std::move(*line));
-    return lines;
-}
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace editor {
 
@@ -55,8 +54,5 @@ private:
     size_t m_at { 0 };
     int m_number { 0 };
 };
-
-// A whole script; errors read "script FILE:LINE: reason".
-base::ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text);
 
 }

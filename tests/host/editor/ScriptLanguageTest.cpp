@@ -22,8 +22,8 @@ SelectionSpec selection(std::string_view line) { return std::get<Selecting>(pars
 
 std::string error_of(std::string_view text)
 {
-    auto const lines = parse_script("s.scr", text);
-    return lines.is_error() ? lines.error().message() : "";
+    auto const user = ScriptUser::from_text("s.scr", text);
+    return user.is_error() ? user.error().message() : "";
 }
 
 }
