@@ -40,6 +40,11 @@ bool reference_would_loop(BlockRecord const& referenced, BlockRecord const& owne
 {
     if (&referenced == &owner)
         return true;
+    // Most blocks hold no references at all (the grid's cross, a title block); a grid appends
+    // millions of references to one of them, so it is looked at without the walk's bookkeeping.
+    auto const entities = referenced.entities();
+    if (std::none_of(entities.begin(), entities.end(), [](Entity const* entity) { return entity->type() == ObjectType::BlockReference; }))
+        return false;
     // A block still open on the stack when met again closes a loop; a finished one is known clean.
     enum class Walk { Open, Done };
     std::unordered_map<BlockRecord const*, Walk> seen;
