@@ -77,11 +77,13 @@ base::ErrorOr<UserFactory> script_factory(Options const& options)
 {
     bool const from_file = options.script && *options.script != "-";
     std::string const name = from_file ? *options.script : "-";
-    auto const text = from_file ? TRY(editor::read_script_file(name)) : TRY(editor::decode_script_text(TRY(read_standard_input())));
+    auto text = from_file ? TRY(editor::read_script_file(name)) : TRY(editor::decode_script_text(TRY(read_standard_input())));
     if (text.was_gbk)
         report("warning", "script " + name + " is not UTF-8; it was read as GBK");
     auto const unknown_commands = options.strict ? editor::UnknownCommands::Fail : editor::UnknownCommands::Warn;
-    return UserFactory([name, script = text.utf8, unknown_commands]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
+    // One text for every drawing's user: a long script is held once.
+    auto script = std::make_shared<std::string const>(std::move(text.utf8));
+    return UserFactory([name, script, unknown_commands]() -> base::ErrorOr<std::unique_ptr<editor::User>> {
         return std::unique_ptr<editor::User>(std::make_unique<editor::ScriptUser>(TRY(editor::ScriptUser::from_text(name, script, unknown_commands))));
     });
 }

@@ -23,6 +23,59 @@ struct Visit {
     int levels { 0 };
 };
 
+// The blocks a block's references show, in the order they appear.
+std::vector<BlockRecord const*> referenced_blocks(BlockRecord const& block)
+{
+    std::vector<BlockRecord const*> blocks;
+    for (Entity const* entity : block.entities()) {
+        if (entity->type() == ObjectType::BlockReference)
+            blocks.push_back(&static_cast<BlockReference const*>(entity)->block());
+    }
+    return blocks;
+}
+
+}
+
+bool reference_would_loop(BlockRecord const& referenced, BlockRecord const& owner)
+{
+    if (&referenced == &owner)
+        return true;
+    // Most blocks hold no references at all (the grid's cross, a title block); a grid appends
+    // millions of references to one of them, so it is looked at without the walk's bookkeeping.
+    auto const entities = referenced.entities();
+    if (std::none_of(entities.begin(), entities.end(), [](Entity const* entity) { return entity->type() == ObjectType::BlockReference; }))
+        return false;
+    // A block still open on the stack when met again closes a loop; a finished one is known clean.
+    enum class Walk { Open, Done };
+    std::unordered_map<BlockRecord const*, Walk> seen;
+    struct Step {
+        BlockRecord const* block;
+        std::vector<BlockRecord const*> below;
+        std::size_t next { 0 };
+    };
+    std::vector<Step> stack;
+    auto const enter = [&](BlockRecord const& block) {
+        seen.emplace(&block, Walk::Open);
+        stack.push_back({ &block, referenced_blocks(block) });
+    };
+    enter(referenced);
+    while (!stack.empty()) {
+        Step& top = stack.back();
+        if (top.next == top.below.size()) {
+            seen[top.block] = Walk::Done;
+            stack.pop_back();
+            continue;
+        }
+        BlockRecord const* block = top.below[top.next++];
+        if (block == &owner)
+            return true;
+        auto const known = seen.find(block);
+        if (known == seen.end())
+            enter(*block);
+        else if (known->second == Walk::Open)
+            return true;
+    }
+    return false;
 }
 
 bool nests_past_limit(Database const& database)

@@ -3,6 +3,7 @@
 
 namespace db {
 
+class BlockRecord;
 class Database;
 
 // Levels of block references a walk looks into below model space. A drawing program refuses
@@ -17,5 +18,10 @@ constexpr bool enters_reference_at(int depth) { return depth < block_nesting_lim
 // Whether model space reaches references that the walks leave out: a chain of more than
 // block_nesting_limit blocks, or a reference loop. Walks each block once, without recursion.
 bool nests_past_limit(Database const& database);
+
+// Whether a reference to `referenced` placed in `owner` makes blocks refer to themselves: owner
+// is reached from referenced (a block holding itself, or a cycle of blocks), or a loop already lies
+// below referenced. Walks each block once, without recursion, so that the deepest drawing is safe.
+bool reference_would_loop(BlockRecord const& referenced, BlockRecord const& owner);
 
 }

@@ -392,23 +392,24 @@ std::optional<MessageBoxReply> message_box_button_named(std::string_view typed)
     return std::nullopt;
 }
 
-ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text)
+ErrorOr<std::optional<ScriptLine>> ScriptReader::next()
 {
-    std::vector<ScriptLine> lines;
-    int number = 0;
-    for (size_t at = 0; at < text.size();) {
-        size_t const end = std::min(text.find('\n', at), text.size());
-        auto line = text.substr(at, end - at);
-        at = end + 1;
-        ++number;
+    while (m_at < m_text.size()) {
+        size_t const end = std::min(m_text.find('\n', m_at), m_text.size());
+        auto line = m_text.substr(m_at, end - m_at);
+        m_at = end + 1;
+        ++m_number;
+        auto const place = [&] { return "script " + m_file_name + ":" + std::to_string(m_number) + ": "; };
+        if (line.size() > max_script_line_bytes)
+            return Error::from_string(place() + "the line is " + std::to_string(line.size()) + " bytes long; a script line holds at most " + std::to_string(max_script_line_bytes));
         line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
         auto answer = parse_script_line(line);
         if (answer.is_error())
-            return Error::from_string("script " + std::string(file_name) + ":" + std::to_string(number) + ": " + answer.error().message());
+            return Error::from_string(place() + answer.error().message());
         if (answer.value())
-            lines.push_back({ number, std::string(line), std::move(*answer.value()) });
+            return std::optional(ScriptLine { m_number, std::string(line), std::move(*answer.value()) });
     }
-    return lines;
+    return std::optional<ScriptLine> {};
 }
 
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace editor {
 
@@ -32,7 +31,28 @@ std::optional<DialogAction> dialog_short_form(std::string_view typed);
 // name or its first letter in either case (Y, N, OK or O, C for Cancel). Nothing for other input.
 std::optional<MessageBoxReply> message_box_button_named(std::string_view typed);
 
-// A whole script; errors read "script FILE:LINE: reason".
-base::ErrorOr<std::vector<ScriptLine>> parse_script(std::string_view file_name, std::string_view text);
+// No answer needs more; a longer line is a file that is no script, refused before it is copied
+// into prompts, transcripts and messages.
+constexpr std::size_t max_script_line_bytes = 1024 * 1024;
+
+// The answers of a script one line after the other, parsed as they are asked for, so that a long
+// script is held as its text alone. Errors read "script FILE:LINE: reason". The text must outlive
+// the reader.
+class ScriptReader {
+public:
+    ScriptReader(std::string file_name, std::string_view text)
+        : m_file_name(std::move(file_name))
+        , m_text(text)
+    {
+    }
+    // The next line that gives an answer; nothing at the end of the text.
+    base::ErrorOr<std::optional<ScriptLine>> next();
+
+private:
+    std::string m_file_name;
+    std::string_view m_text;
+    size_t m_at { 0 };
+    int m_number { 0 };
+};
 
 }

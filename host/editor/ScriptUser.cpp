@@ -16,8 +16,30 @@ base::ErrorOr<ScriptUser> ScriptUser::load(std::string const& path)
 
 base::ErrorOr<ScriptUser> ScriptUser::from_text(std::string file_name, std::string_view text, UnknownCommands unknown_commands)
 {
-    auto lines = TRY(parse_script(file_name, text));
-    return ScriptUser(std::move(file_name), std::move(lines), unknown_commands);
+    return from_text(std::move(file_name), std::make_shared<std::string const>(text), unknown_commands);
+}
+
+base::ErrorOr<ScriptUser> ScriptUser::from_text(std::string file_name, std::shared_ptr<std::string const> text, UnknownCommands unknown_commands)
+{
+    ScriptReader check(file_name, *text);
+    while (TRY(check.next())) { }
+    return ScriptUser(std::move(file_name), std::move(text), unknown_commands);
+}
+
+ScriptUser::ScriptUser(std::string file_name, std::shared_ptr<std::string const> text, UnknownCommands unknown_commands)
+    : m_file_name(file_name)
+    , m_text(std::move(text))
+    , m_reader(std::move(file_name), *m_text)
+    , m_unknown_commands(unknown_commands)
+{
+    read_ahead();
+}
+
+void ScriptUser::read_ahead()
+{
+    auto line = m_reader.next();
+    VERIFY(!line.is_error());
+    m_pending = line.release_value();
 }
 
 std::string ScriptUser::place(int line) const { return "script " + m_file_name + ":" + std::to_string(line); }
@@ -32,7 +54,7 @@ base::ErrorOr<void> ScriptUser::report_unknown_command(std::string_view name)
 {
     if (m_failure)
         return *m_failure;
-    int const line = m_next > 0 ? m_lines[m_next - 1].number : 0;
+    int const line = m_last_number;
     std::string const reason = "unknown command \"" + base::excerpt(name) + "\"";
     if (m_unknown_commands == UnknownCommands::Fail)
         return fail(line, reason);
@@ -47,14 +69,15 @@ base::ErrorOr<Answer> ScriptUser::next(Question question)
     if (is_finished()) {
         if (question == Question::Command)
             return Answer { EndOfInput {} };
-        int const last_line = m_lines.empty() ? 0 : m_lines.back().number;
-        return fail(last_line, "the script ended while the host expects " + std::string(describe(question)));
+        return fail(m_last_number, "the script ended while the host expects " + std::string(describe(question)));
     }
-    auto const& line = m_lines[m_next];
+    ScriptLine& line = *m_pending;
     Answer answer = line.answer;
     if (!fit_answer(answer, question))
         return fail(line.number, "expected " + std::string(describe(question)) + ", got '" + base::excerpt(line.source) + "'");
-    ++m_next;
+    m_last_number = line.number;
+    m_last_source = std::move(line.source);
+    read_ahead();
     // Named, so that g++ 12 sees the variant initialised (its maybe-uninitialized check misfires on
     // a variant returned into ErrorOr's variant).
     base::ErrorOr<Answer> result(std::move(answer));
@@ -65,16 +88,16 @@ base::ErrorOr<void> ScriptUser::reject(std::string_view reason)
 {
     if (m_failure)
         return *m_failure;
-    VERIFY(m_next > 0);
-    return fail(m_lines[m_next - 1].number, reason);
+    VERIFY(m_last_number > 0);
+    return fail(m_last_number, reason);
 }
 
 base::ErrorOr<void> ScriptUser::reject(Question expected)
 {
     if (m_failure)
         return *m_failure;
-    VERIFY(m_next > 0);
-    return reject("expected " + std::string(describe(expected)) + ", got '" + base::excerpt(m_lines[m_next - 1].source) + "'");
+    VERIFY(m_last_number > 0);
+    return reject("expected " + std::string(describe(expected)) + ", got '" + base::excerpt(m_last_source) + "'");
 }
 
 }

@@ -74,6 +74,10 @@ std::vector<std::string> PlatformFiles::find_files(std::string_view platform_fol
     std::error_code error;
     for (fs::directory_iterator entry(to_host_path(platform_folder), error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename().string();
+        // Here "\" is a letter of a name; a module joins the name to its folder with "\" and the
+        // path would name another file, perhaps outside the folder ("..\..\x.dwg").
+        if (name.find('\\') != std::string::npos)
+            continue;
         if (entry->is_regular_file(error) && base::matches_wildcard(name, pattern))
             names.push_back(std::move(name));
     }

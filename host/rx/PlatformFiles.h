@@ -28,6 +28,8 @@ public:
 
     // The names (not paths) of the regular files in the folder that match the pattern ("*.dwg":
     // "*" any run, "?" one character, ASCII case ignored), sorted; empty when the folder is missing.
+    // A name holding "\" is left out: joined to its folder as modules join names, it would lead
+    // elsewhere. A ".." within a name is one file name and stays in its folder.
     std::vector<std::string> find_files(std::string_view platform_folder, std::string_view pattern) const;
 
 private:

@@ -3,7 +3,9 @@
 
 #include "host/sdk/Internals.h"
 
+#include "host/db/BlockNesting.h"
 #include "host/db/BlockReference.h"
+#include "host/db/Database.h"
 
 using sdk::Internals;
 
@@ -17,6 +19,13 @@ std::unique_ptr<db::BlockReference> newReference(AcGePoint3d const& position, Ac
     return std::make_unique<db::BlockReference>(*block, sdk::toCore(position));
 }
 
+}
+
+// Whether this resident reference, shown in its own block, would show the given block there.
+bool AcDbBlockReference::showsItsOwner(db::BlockRecord const& block) const
+{
+    db::Object const* owner = Internals::core(*database()).find(core().owner());
+    return owner && owner->type() == db::BlockRecord::object_type && db::reference_would_loop(block, static_cast<db::BlockRecord const&>(*owner));
 }
 
 AcDbBlockReference::AcDbBlockReference()
@@ -53,6 +62,8 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId blockTabl
         db::BlockRecord* block = nullptr;
         if (Acad::ErrorStatus const status = Internals::resolveAs(blockDatabase, blockTableRecord, block); status != Acad::eOk)
             return status;
+        if (!isNewObject() && showsItsOwner(*block))
+            return Acad::eSelfReference;
         Internals::core(blockDatabase).set_block(core(), *block);
         if (isNewObject())
             m_newBlockDatabase = &blockDatabase;

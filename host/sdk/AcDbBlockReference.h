@@ -5,6 +5,7 @@
 #include "host/sdk/AcGeScale3d.h"
 
 namespace db {
+class BlockRecord;
 class BlockReference;
 }
 
@@ -17,6 +18,7 @@ public:
 
     // Null for a new reference to no block.
     AcDbObjectId blockTableRecord() const;
+    // eSelfReference where a resident reference would then show the block that holds it.
     Acad::ErrorStatus setBlockTableRecord(AcDbObjectId blockTableRecord);
     // World coordinates of the block's origin.
     AcGePoint3d position() const;
@@ -33,6 +35,7 @@ private:
     struct View { };
     explicit AcDbBlockReference(View) { }
     db::BlockReference& core() const;
+    bool showsItsOwner(db::BlockRecord const& block) const;
 
     // The database of a new reference's block (core blocks do not know their database).
     AcDbDatabase* m_newBlockDatabase { nullptr };

@@ -4,6 +4,7 @@
 #include "host/sdk/AcDbEntity.h"
 #include "host/sdk/Internals.h"
 
+#include "host/db/BlockNesting.h"
 #include "host/db/BlockRecord.h"
 #include "host/db/BlockReference.h"
 #include "host/db/Text.h"
@@ -75,8 +76,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(AcGePoint3d const& origin)
 
 namespace {
 
-// What a new entity refers to must be of the database it joins.
-Acad::ErrorStatus checkReferences(AcDbDatabase const& database, db::Entity const& entity)
+// What a new entity refers to must be of the database it joins, and a reference must not show
+// the block it joins.
+Acad::ErrorStatus checkReferences(AcDbDatabase const& database, db::BlockRecord const& owner, db::Entity const& entity)
 {
     if (entity.layer() && !Internals::belongsTo(database, *entity.layer()))
         return Acad::eWrongDatabase;
@@ -92,6 +94,8 @@ Acad::ErrorStatus checkReferences(AcDbDatabase const& database, db::Entity const
             return Acad::eInvalidInput;
         if (!Internals::belongsTo(database, reference->block()))
             return Acad::eWrongDatabase;
+        if (db::reference_would_loop(reference->block(), owner))
+            return Acad::eSelfReference;
     }
     return Acad::eOk;
 }
@@ -109,7 +113,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& entityId,
             return Acad::eInvalidInput;
         if (!entity->isNewObject())
             return Acad::eAlreadyInDb;
-        if (Acad::ErrorStatus const status = checkReferences(*database(), static_cast<db::Entity&>(Internals::core(*entity))); status != Acad::eOk)
+        if (Acad::ErrorStatus const status = checkReferences(*database(), core(), static_cast<db::Entity&>(Internals::core(*entity))); status != Acad::eOk)
             return status;
         db::Entity& added = Internals::core(*database()).append(core(), Internals::takeCreated<db::Entity>(*entity));
         Internals::becomeResident(*entity, *database(), added);

@@ -44,7 +44,8 @@ public:
 
     // Appends a new entity at the end. The record must be open for write and in a database;
     // the entity's layer, text style and block must be of that database (eWrongDatabase) and a
-    // block reference must name a block (eInvalidInput). The entity is then open for write.
+    // block reference must name a block (eInvalidInput) that neither is nor holds, at any depth,
+    // this record or a loop of blocks (eSelfReference). The entity is then open for write.
     Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& entityId, AcDbEntity* entity);
     Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity)
     {

@@ -30,6 +30,7 @@ char const* acadErrorStatusText(Acad::ErrorStatus status)
         TESSORA_STATUS_NAME(eFileNotFound)
         TESSORA_STATUS_NAME(eFileAccessErr)
         TESSORA_STATUS_NAME(eNoDatabase)
+        TESSORA_STATUS_NAME(eSelfReference)
 #undef TESSORA_STATUS_NAME
     }
     return "eUnknownStatus";

@@ -27,6 +27,7 @@ enum ErrorStatus {
     eFileNotFound,
     eFileAccessErr,
     eNoDatabase,
+    eSelfReference,
 };
 
 }

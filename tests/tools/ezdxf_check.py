@@ -11,6 +11,7 @@ and application ids, and lists what ezdxf had to create because the file lacked 
 import sys
 
 import ezdxf
+import ezdxf.audit
 
 # Objects that releases after R2000 need and ezdxf creates in any R2000 file:
 # root-dictionary entry name -> the types of the objects it holds.
@@ -202,6 +203,54 @@ def created_findings(doc, written):
         label = f" {name!r}" if name else ""
         findings.append(f"ezdxf created {entity.dxftype()}{label} #{handle} (owner #{owner}): the file lacks it")
     return findings
+
+
+def blocks_reaching_a_cycle(doc):
+    """The keys of the blocks from which references lead into a cycle, found in one walk.
+
+    ezdxf's audit finds the same blocks by recursion, searching a list of the path at every step:
+    a drawing of 50,000 nested blocks overflows its stack, and would take hours if it did not."""
+    key = doc.blocks.key
+    below = {key(block.name): {key(insert.dxf.name) for insert in block.query("INSERT")} for block in doc.blocks}
+    open_, done, reaching = set(), set(), set()
+    for start in below:
+        if start in done:
+            continue
+        open_.add(start)
+        stack = [(start, iter(below[start]))]
+        while stack:
+            name, children = stack[-1]
+            child = next(children, None)
+            if child is None:
+                stack.pop()
+                open_.discard(name)
+                done.add(name)
+                if stack and name in reaching:
+                    reaching.add(stack[-1][0])
+            elif child in open_:
+                reaching.add(name)
+            elif child in done:
+                if child in reaching:
+                    reaching.add(name)
+            elif child in below:
+                open_.add(child)
+                stack.append((child, iter(below[child])))
+    return reaching
+
+
+def check_block_reference_cycles(auditor):
+    """ezdxf's check of block reference cycles, with its findings, in linear time."""
+    reaching = blocks_reaching_a_cycle(auditor.doc)
+    for block in auditor.doc.blocks:
+        if auditor.doc.blocks.key(block.name) in reaching:
+            auditor.add_error(
+                code=ezdxf.audit.AuditError.INVALID_BLOCK_REFERENCE_CYCLE,
+                message=f'Invalid block reference cycle detected in block "{block.name}".',
+                dxf_entity=block.block_record,
+            )
+
+
+ezdxf.audit.Auditor.check_block_reference_cycles = check_block_reference_cycles
 
 
 def audit_findings(doc):

@@ -2,7 +2,9 @@
 // drawing's own definition may have been edited since.
 #include "host/editor/commands/BlockCommands.h"
 
+#include "host/base/Utf8Text.h"
 #include "host/db/BlockImport.h"
+#include "host/db/BlockNesting.h"
 #include "host/db/BlockReference.h"
 #include "host/db/EntityCopy.h"
 #include "host/db/LayerRecord.h"
@@ -66,6 +68,11 @@ void run_insert(CommandContext const& context)
     db::BlockRecord* block = block_named(context, name.value);
     if (!block)
         return;
+    // A reference that shows itself has no end: every view, plot and save would chase it.
+    if (db::reference_would_loop(*block, context.database().model_space())) {
+        context.print("\n块 “" + base::excerpt(block->name()) + "” 引用自身，不能插入。");
+        return;
+    }
     auto const position = context.input.get_point("\n指定插入点:");
     if (position.status != InputStatus::Normal)
         return;

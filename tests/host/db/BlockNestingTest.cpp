@@ -94,3 +94,42 @@ TEST(BlockNesting, ImportCopiesEveryLevelOfADeepChainInOrder)
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(entities_of(*last).size(), 1u);
 }
+
+TEST(BlockNesting, AReferenceThatWouldShowItsOwnBlockIsFound)
+{
+    // Door is plain; Self holds itself; Ring1 -> Ring2 -> Ring1; Holder holds the ring from outside.
+    db::testing::DrawingBuilder drawing;
+    drawing.block("Door").line({ 0, 0 }, { 1, 0 }).end_block();
+    drawing.block("Self").end_block();
+    drawing.block("Ring1").end_block();
+    drawing.block("Ring2").insert("Ring1", { 0, 0 }).end_block();
+    drawing.block("Holder").insert("Ring2", { 0, 0 }).insert("Door", { 0, 0 }).end_block();
+    db::Database& database = drawing.database();
+    auto const block = [&](char const* name) -> db::BlockRecord& { return *database.blocks().find(name); };
+    database.append(block("Self"), std::make_unique<db::BlockReference>(block("Self"), base::Point3()));
+    database.append(block("Ring1"), std::make_unique<db::BlockReference>(block("Ring2"), base::Point3()));
+
+    struct Case {
+        char const* referenced;
+        char const* owner;
+        bool loops;
+    };
+    Case const cases[] = {
+        { "Door", nullptr, false },
+        { "Door", "Holder", false },
+        { "Door", "Door", true },
+        { "Self", nullptr, true },
+        { "Ring1", nullptr, true },
+        { "Holder", nullptr, true },
+        { "Holder", "Door", true },
+    };
+    for (auto const& c : cases) {
+        db::BlockRecord const& owner = c.owner ? block(c.owner) : database.model_space();
+        EXPECT_EQ(db::reference_would_loop(block(c.referenced), owner), c.loops) << c.referenced << " in " << (c.owner ? c.owner : "model space");
+    }
+
+    auto const deep = nested_blocks(deep_chain);
+    EXPECT_FALSE(db::reference_would_loop(*deep->blocks().find(nested_block_name(1)), deep->model_space())) << "a deep chain without a loop";
+    EXPECT_TRUE(db::reference_would_loop(*deep->blocks().find(nested_block_name(1)), *deep->blocks().find(nested_block_name(deep_chain))))
+        << "the deepest block taking the first";
+}

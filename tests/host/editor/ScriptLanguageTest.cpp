@@ -22,8 +22,8 @@ SelectionSpec selection(std::string_view line) { return std::get<Selecting>(pars
 
 std::string error_of(std::string_view text)
 {
-    auto const lines = parse_script("s.scr", text);
-    return lines.is_error() ? lines.error().message() : "";
+    auto const user = ScriptUser::from_text("s.scr", text);
+    return user.is_error() ? user.error().message() : "";
 }
 
 }
@@ -101,6 +101,17 @@ TEST(ScriptLanguage, MalformedActionsNameFileAndLine)
     EXPECT_EQ(error_of("@check 209 maybe"), "script s.scr:1: '@check' ends in on or off, got 'maybe'");
     EXPECT_EQ(error_of("@answer perhaps"), "script s.scr:1: '@answer' takes yes, no, ok or cancel, got 'perhaps'");
     EXPECT_EQ(error_of("@click 1 2"), "script s.scr:1: '@click' takes only a control id");
+}
+
+TEST(ScriptLanguage, ALineLongerThanAnyAnswerIsRefusedWithItsPlace)
+{
+    std::string const longest(max_script_line_bytes, 'A');
+    EXPECT_EQ(error_of("CLAYER\n" + longest + "\r\n"), "script s.scr:2: the line is 1048577 bytes long; a script line holds at most 1048576")
+        << "the carriage return counts";
+    EXPECT_EQ(error_of("ZOOM\n# " + std::string(10 * max_script_line_bytes, 'x')),
+        "script s.scr:2: the line is 10485762 bytes long; a script line holds at most 1048576")
+        << "a comment too";
+    EXPECT_EQ(error_of("CLAYER\n" + longest), "");
 }
 
 TEST(ScriptUser, HandsOutAnswersThatFitAndStopsAtTheFirstThatDoesNot)

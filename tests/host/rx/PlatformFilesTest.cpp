@@ -56,6 +56,19 @@ TEST_F(PlatformFilesTest, FindFilesListsMatchingRegularFilesSorted)
     EXPECT_EQ(files.find_files("\\图框\\图签栏", "*.dwg"), std::vector<std::string> {}) << "a leading \\ starts at the root";
 }
 
+TEST_F(PlatformFilesTest, NamesThatWouldLeadOutOfTheirFolderAreNotListed)
+{
+    fs::path const folder = m_root / "site" / "图框" / "图签栏";
+    std::ofstream(m_root / "secret.dwg") << "x";
+    for (char const* name : { "..\\..\\..\\secret.dwg", "sub\\A1.dwg", "\\secret.dwg", "a..b.dwg", "..dwg" })
+        std::ofstream(folder / name) << "x";
+    PlatformFiles files((m_root / "site").string());
+    auto const names = files.find_files("图框\\图签栏", "*.dwg");
+    EXPECT_EQ(names, (std::vector<std::string> { "..dwg", "A1.dwg", "a..b.dwg", "b2.DWG" }));
+    for (auto const& name : names)
+        EXPECT_EQ(fs::path(files.to_host_path("图框\\图签栏\\" + name)).parent_path(), folder) << name;
+}
+
 TEST(FilePattern, StarsQuestionMarksAndCase)
 {
     struct Case {

@@ -127,6 +127,38 @@ TEST(Blocks, AReferenceToNoBlockJoinsNoDatabase)
     EXPECT_EQ(modelSpace->appendAcDbEntity(line), Acad::eWrongDatabase);
 }
 
+TEST(Blocks, AReferenceThatWouldShowItsOwnBlockIsRefused)
+{
+    DrawingBuilder builder;
+    builder.block("Tree").line({ 0, 0 }, { 1, 0 }).end_block();
+    builder.block("Park").insert("Tree", { 0, 0 }).end_block();
+    SdkDrawing drawing(builder);
+    AcDbObjectId const treeId = drawing.idOf(drawing.core().blocks().find("Tree"));
+    AcDbObjectId const parkId = drawing.idOf(drawing.core().blocks().find("Park"));
+    auto const append = [&](AcDbObjectId ownerId, AcDbObjectId blockId) {
+        AcDbObjectPointer<AcDbBlockReference> reference;
+        reference.create(AcGePoint3d(0, 0, 0), blockId);
+        AcDbObjectPointer<AcDbBlockTableRecord> owner(ownerId, AcDb::kForWrite);
+        return owner->appendAcDbEntity(reference);
+    };
+    EXPECT_EQ(append(treeId, treeId), Acad::eSelfReference) << "a block holding itself";
+    EXPECT_EQ(append(treeId, parkId), Acad::eSelfReference) << "a cycle through two blocks";
+    EXPECT_EQ(append(drawing.database().currentSpaceId(), parkId), Acad::eOk);
+    EXPECT_EQ(drawing.core().blocks().find("Tree")->all_entities().size(), 1u) << "the refused references were not added";
+
+    // A resident reference is not turned into one that shows its own block either.
+    AcDbObjectId referenceId;
+    {
+        AcDbObjectPointer<AcDbBlockReference> reference;
+        reference.create(AcGePoint3d(0, 0, 0), treeId);
+        AcDbObjectPointer<AcDbBlockTableRecord> park(parkId, AcDb::kForWrite);
+        ASSERT_EQ(park->appendAcDbEntity(referenceId, reference), Acad::eOk);
+    }
+    AcDbObjectPointer<AcDbBlockReference> reference(referenceId, AcDb::kForWrite);
+    EXPECT_EQ(reference->setBlockTableRecord(parkId), Acad::eSelfReference);
+    EXPECT_EQ(reference->blockTableRecord(), treeId);
+}
+
 TEST(Groups, MembersKeepTheirOrderAndErasedOnesDropOut)
 {
     DrawingBuilder builder;
