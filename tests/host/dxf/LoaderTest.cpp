@@ -376,6 +376,7 @@ TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
         { replaced("$ACADVER", std::string("$ACAD\0VER", 9)), "plan.dxf, line 6: the line holds a NUL byte, which no text of an ASCII drawing holds" },
         { replaced("0\nLINE\n", "0\nENDBLK\n8\n0\n0\nLINE\n"), "plan.dxf, line 39: a ENDBLK in the ENTITIES section, outside the BLOCKS section" },
         { replaced("0\nLINE\n", "0\nBLOCK\n2\nB\n0\nLINE\n"), "plan.dxf, line 39: a BLOCK in the ENTITIES section, outside the BLOCKS section" },
+        { replaced("21\n1\n", "21\n1\n1001\n\n"), "plan.dxf, line 53: extended data without the name of its application (an empty group 1001)" },
     };
     for (auto const& c : cases) {
         auto result = load(c.text);
@@ -549,9 +550,10 @@ TEST(Loader, RepairsWhatFuzzedDrawingsBreakInTheStructureTheDatabaseNeeds)
     EXPECT_EQ(entities_of<db::Line>(nameless.value().database->model_space())[0]->layer()->name(), "0");
 }
 
-// Drawings that loaded, but once inserted as a block were saved as files that did not load again:
-// their ENDBLK, kept as an entity, ended the new block early.
-TEST(Loader, RefusesABlockMarkerAmongTheEntitiesThatWouldEndABlockMadeOfThem)
+// Drawings that loaded but were saved as files that did not load again: an ENDBLK kept as an
+// entity ended the block that the drawing inserted as a block became; extended data of an
+// unnamed application made the writer register an APPID without a name.
+TEST(Loader, RefusesFuzzedDrawingsWhoseSaveWouldNotLoadAgain)
 {
     struct Case {
         char const* name;
@@ -560,6 +562,7 @@ TEST(Loader, RefusesABlockMarkerAmongTheEntitiesThatWouldEndABlockMadeOfThem)
     Case const cases[] {
         { "endblk-alone-in-entities.dxf", "byte 41: a ENDBLK in the ENTITIES section, outside the BLOCKS section" },
         { "endblk-among-entities.dxf", "byte 48: a ENDBLK in the ENTITIES section, outside the BLOCKS section" },
+        { "empty-application-name.dxf", "byte 43: extended data without the name of its application (an empty group 1001)" },
     };
     for (auto const& c : cases) {
         auto result = load_file(fixture("fuzzed/") + c.name);
