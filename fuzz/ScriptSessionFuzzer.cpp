@@ -42,8 +42,8 @@ public:
             fuzz::finding("the installation could not be laid out");
     }
 
-    // Empties the work folder and puts back its site drawing
-    // and the configuration that knows the installation.
+    // Empties the work folder, then puts back its site drawing and the configuration that knows
+    // the installation.
     void reset() const
     {
         for (auto const& entry : fs::directory_iterator(m_work))
