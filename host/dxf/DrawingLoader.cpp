@@ -261,6 +261,10 @@ base::ErrorOr<CommonPart> DrawingLoader::split_common(Record const& record, int 
             common.extras = std::make_unique<db::Extras>();
         return *common.extras;
     };
+    // The writer registers each application that extended data names, and a table record needs a name.
+    for (Tag const& tag : tags.subspan(xdata_start))
+        if (tag.code == xdata_start_code && tag.text.empty())
+            return m_reader.error_at(tag, "extended data without the name of its application (an empty group 1001)");
     if (xdata_start < tags.size())
         extras().xdata = tags_as_text(tags.subspan(xdata_start));
     tags = tags.subspan(0, xdata_start);

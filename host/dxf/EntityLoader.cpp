@@ -174,7 +174,13 @@ base::ErrorOr<void> DrawingLoader::adopt_marker(Tag const& where, CommonPart& co
 
 base::ErrorOr<void> DrawingLoader::read_entities()
 {
-    TRY(for_each_record("ENTITIES", [&](Record const& record) { return read_entity(record, nullptr); }));
+    TRY(for_each_record("ENTITIES", [&](Record const& record) -> base::ErrorOr<void> {
+        // Kept as an entity, a block's marker would be written back inside the next block that
+        // takes model space's entities (a drawing inserted as a block) and end it early there.
+        if (record.type() == "BLOCK" || record.type() == "ENDBLK")
+            return m_reader.error_at(record.head, "a " + std::string(record.type()) + " in the ENTITIES section, outside the BLOCKS section");
+        return read_entity(record, nullptr);
+    }));
     return end_open_sequence();
 }
 

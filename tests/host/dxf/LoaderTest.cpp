@@ -374,6 +374,9 @@ TEST(Loader, ReportsMalformedDrawingsWithFileLineAndWhatWasExpected)
         { "0\nEOF\n", "plan.dxf, line 1: the file holds no sections" },
         { "999\nwritten by hand\n0\nEOF\n", "plan.dxf, line 3: the file holds no sections" },
         { replaced("$ACADVER", std::string("$ACAD\0VER", 9)), "plan.dxf, line 6: the line holds a NUL byte, which no text of an ASCII drawing holds" },
+        { replaced("0\nLINE\n", "0\nENDBLK\n8\n0\n0\nLINE\n"), "plan.dxf, line 39: a ENDBLK in the ENTITIES section, outside the BLOCKS section" },
+        { replaced("0\nLINE\n", "0\nBLOCK\n2\nB\n0\nLINE\n"), "plan.dxf, line 39: a BLOCK in the ENTITIES section, outside the BLOCKS section" },
+        { replaced("21\n1\n", "21\n1\n1001\n\n"), "plan.dxf, line 53: extended data without the name of its application (an empty group 1001)" },
     };
     for (auto const& c : cases) {
         auto result = load(c.text);
@@ -545,6 +548,27 @@ TEST(Loader, RepairsWhatFuzzedDrawingsBreakInTheStructureTheDatabaseNeeds)
     auto nameless = load(drawing("AC1015", "ANSI_1252", "0\nLINE\n8\n\n10\n0\n20\n0\n11\n1\n21\n1\n"));
     ASSERT_FALSE(nameless.is_error()) << nameless.error().message();
     EXPECT_EQ(entities_of<db::Line>(nameless.value().database->model_space())[0]->layer()->name(), "0");
+}
+
+// Drawings that loaded but were saved as files that did not load again: an ENDBLK kept as an
+// entity ended the block that the drawing inserted as a block became; extended data of an
+// unnamed application made the writer register an APPID without a name.
+TEST(Loader, RefusesFuzzedDrawingsWhoseSaveWouldNotLoadAgain)
+{
+    struct Case {
+        char const* name;
+        char const* message;
+    };
+    Case const cases[] {
+        { "endblk-alone-in-entities.dxf", "byte 41: a ENDBLK in the ENTITIES section, outside the BLOCKS section" },
+        { "endblk-among-entities.dxf", "byte 48: a ENDBLK in the ENTITIES section, outside the BLOCKS section" },
+        { "empty-application-name.dxf", "byte 43: extended data without the name of its application (an empty group 1001)" },
+    };
+    for (auto const& c : cases) {
+        auto result = load_file(fixture("fuzzed/") + c.name);
+        ASSERT_TRUE(result.is_error()) << c.name;
+        EXPECT_EQ(result.error().message(), fixture("fuzzed/") + c.name + ", " + c.message);
+    }
 }
 
 TEST(Loader, AnLwPolylineKeepsEveryFlagBitThroughASave)
