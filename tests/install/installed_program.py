@@ -9,6 +9,7 @@ Exit status 0 when everything holds; otherwise 1, a finding a line.
 """
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -79,11 +80,19 @@ def check_installed(prefix, build, folder, findings):
     manual = run(["groff", "-k", "-man", "-ww", "-Tutf8", page], env={"PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"}) if shutil.which("groff") else None
     if manual and (manual.returncode != 0 or "--setup" not in manual.stdout or manual.stderr):
         findings.append(f"the manual page does not format cleanly:\n{manual.stderr}")
+    # Every option the program lists for itself is one the manual page describes; groff sets bold
+    # by overstriking, a character, a backspace and the character again.
+    program = os.path.join(prefix, "bin", "tessora-cad")
+    if manual:
+        described = re.sub(".\b", "", manual.stdout)
+        listed = re.findall(r"^\s+(?:-\w, )?(--[\w-]+)", run([program, "--help"]).stdout, re.MULTILINE)
+        undescribed = sorted({option for option in listed if option not in described})
+        if not listed or undescribed:
+            findings.append(f"the manual page lacks the options {undescribed} of --help")
 
     # A user of their own: the configuration and the installation folder go to the defaults below HOME.
     home = os.path.join(folder, "user")
     environment = {"PATH": "/usr/bin:/bin", "HOME": home} | {name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")}
-    program = os.path.join(prefix, "bin", "tessora-cad")
     setup = run([program, "--setup"], env=environment)
     installation = os.path.join(home, ".local", "share", "tessora")
     if setup.returncode != 0 or f"recorded SOFTWARE\\KORVALEN\\TOVIX\\V5 installPath = {installation}" not in setup.stdout:
