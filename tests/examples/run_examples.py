@@ -5,6 +5,7 @@ ezdxf and checks a few things the script should have made.
 Usage: run_examples.py PROGRAM
 Exit status 0 when every example holds; otherwise 1, a finding a line.
 """
+import itertools
 import math
 import os
 import subprocess
@@ -177,6 +178,18 @@ def site_plan(doc, findings, folder):
            "the site system's cross grid is not 7 by 4 crosses")
     expect(findings, len(on_layer(doc, "X-Y", "LINE")) == 7, "the world line grid in the red line has not 7 lines")
     expect(findings, xrecord(doc, "层显示记忆", "全部显示") is not None, "the layer state 全部显示 was not kept")
+    expect(findings, doc.header["$CLAYER"] == "道路", f"the current layer is {doc.header['$CLAYER']}, not the roads' picked")
+
+
+def unused_addon_commands(program, script, folder):
+    """The add-on's commands, as HELP lists them in their group, that SCRIPT never types."""
+    home = os.path.join(folder, "home")
+    listed = subprocess.run([program, "--home", home, "-s", "-"], input="HELP\n", capture_output=True, text=True).stdout
+    group = listed.partition("TESSORAINIT:\n")[2].split("\n")
+    commands = [line.split()[0] for line in itertools.takewhile(lambda line: line.startswith("  "), group)]
+    with open(os.path.join(EXAMPLES, script), encoding="utf-8") as file:
+        typed = {line.strip() for line in file}
+    return [command for command in commands if command not in typed] if commands else ["HELP lists no add-on command"]
 
 
 # Script, how it starts, the check of the saved drawing.
@@ -233,6 +246,9 @@ def check_example(program, script, start, check, folder):
         drawn = librecad_draws(saved, os.path.join(folder, "librecad"))
         if drawn:
             findings.append(drawn)
+        unused = unused_addon_commands(program, script, folder)
+        if unused:
+            findings.append(f"the demo leaves out the add-on's commands {unused}")
     return findings
 
 
