@@ -40,6 +40,19 @@ Host::~Host()
     m_runtime->documents().remove_listener(m_document_listener);
 }
 
+namespace {
+
+// A picture that cannot be written is no reason to stop the drawing's work.
+std::optional<std::string> warn_on_error(base::ErrorOr<std::string> written)
+{
+    if (!written.is_error())
+        return written.release_value();
+    std::fprintf(stderr, "tessora-cad: warning: %s\n", written.error().message().c_str());
+    return {};
+}
+
+}
+
 base::ErrorOr<void> Host::write_dialog_pictures(std::string const& folder)
 {
     std::error_code failure;
@@ -48,6 +61,7 @@ base::ErrorOr<void> Host::write_dialog_pictures(std::string const& folder)
         return base::Error::from_string("cannot make the dialog picture folder " + folder + ": " + failure.message());
     m_dialog_pictures.emplace(folder);
     m_framework_services.set_on_dialog_shown([this](win::Dialog& dialog) { dialog_shown(dialog); });
+    m_main_frame.on_bar_shown = [this](kit::ControlBar& bar) { warn_on_error(m_dialog_pictures->write(bar, "panel")); };
     return {};
 }
 
@@ -60,13 +74,8 @@ void Host::watch_dialogs(DialogWatcher watcher)
 void Host::dialog_shown(win::Dialog& dialog)
 {
     std::optional<std::string> picture;
-    if (m_dialog_pictures) {
-        auto written = m_dialog_pictures->write_dialog(dialog);
-        if (written.is_error())
-            std::fprintf(stderr, "tessora-cad: warning: %s\n", written.error().message().c_str());
-        else
-            picture = written.release_value();
-    }
+    if (m_dialog_pictures)
+        picture = warn_on_error(m_dialog_pictures->write_dialog(dialog));
     if (m_dialog_watcher)
         m_dialog_watcher(dialog, picture);
 }

@@ -38,7 +38,8 @@ public:
     sdk::FrameworkServices& framework_services() { return m_framework_services; }
 
     // From now on every shown dialog and message box is pictured into the folder, when it shows
-    // and after each user action; fails when the folder cannot be made.
+    // and after each user action, and a panel each time it is shown; fails when the folder cannot
+    // be made.
     base::ErrorOr<void> write_dialog_pictures(std::string const& folder);
     // Called when a dialog or message box shows and after each action in it, with the picture
     // just written of it, if any.

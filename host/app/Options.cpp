@@ -150,7 +150,7 @@ std::string help_text()
            "      --png FILE        plot the drawing to a PNG picture\n"
            "      --svg FILE        plot the drawing to an SVG picture\n"
            "      --dialog-png DIR  write a picture of each dialog into DIR when it shows and after\n"
-           "                        each action in it\n"
+           "                        each action in it, and of a panel each time it shows\n"
            "      --plot-size W[xH] size of the pictures in pixels (default 1600 wide); they show\n"
            "                        the drawing's extents\n"
            "      --plot-style STYLE  colour (the default: colours too light for white paper\n"

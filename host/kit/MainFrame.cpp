@@ -81,6 +81,8 @@ base::ErrorOr<void> MainFrame::show_control_bar(ControlBar& bar, bool show)
 {
     bar.show(show);
     lay_out();
+    if (show && on_bar_shown)
+        on_bar_shown(bar);
     return save_placement(bar);
 }
 

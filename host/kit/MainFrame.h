@@ -6,6 +6,7 @@
 #include "host/kit/ControlBar.h"
 #include "host/rx/RegistryFile.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     base::ErrorOr<void> restore_placement(ControlBar&, std::string const& name, unsigned default_side);
     // Shows or hides the bar and lays the frame out again; a hidden bar keeps its place.
     base::ErrorOr<void> show_control_bar(ControlBar&, bool show);
+    // Called each time show_control_bar shows a bar, once the frame is laid out around it.
+    std::function<void(ControlBar&)> on_bar_shown;
     // Saves the bar's placement if it has a name, then destroys it.
     base::ErrorOr<void> destroy_control_bar(ControlBar&);
 

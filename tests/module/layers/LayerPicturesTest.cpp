@@ -70,3 +70,13 @@ TEST(LayerPictures, ThePanelMatchesTheGuidesPicture)
     ASSERT_FALSE(written.is_error()) << written.error().message();
     EXPECT_TRUE(plot::testing::matches_reference(written.value(), test_tools::source_path("docs/pictures/layer-panel.png")));
 }
+
+TEST(LayerPictures, TessoraCadPicturesThePanelWhenItShows)
+{
+    TemporaryFolder folder;
+    auto const run = run_tessora_cad({ "--home", folder.file("home"), "--dialog-png", folder.file("pictures") }, "LAYERMANAGE\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string const picture = folder.file("pictures") + "/001-panel.png";
+    ASSERT_TRUE(std::filesystem::exists(picture)) << run.out;
+    EXPECT_TRUE(plot::testing::matches_reference(picture, test_tools::source_path("docs/pictures/layer-panel.png")));
+}
