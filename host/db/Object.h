@@ -68,6 +68,8 @@ public:
     // Null for the root objects (tables, the named-object dictionary) and before joining a database.
     Handle owner() const { return m_owner; }
     bool is_erased() const { return m_erased; }
+    // An entity followed by entities of its own (an INSERT's attributes, a POLYLINE's vertices).
+    bool owns_entities() const { return m_owns_entities; }
 
     // Null when the object carries nothing beyond what is modelled.
     Extras const* extras() const { return m_extras.get(); }

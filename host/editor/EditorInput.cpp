@@ -64,12 +64,24 @@ bool EditorInput::refuse(Question question, Request const& request, std::string_
 {
     if (request.keywords.is_empty())
         return !m_line.reject(question).is_error();
+    if (question == Question::Keyword)
+        return !m_line.reject("expected one of the keywords " + keyword_names(request) + ", got '" + base::excerpt(typed) + "'").is_error();
+    return refuse_expecting(describe(question), request, typed);
+}
+
+bool EditorInput::refuse_expecting(std::string_view expected, Request const& request, std::string_view typed)
+{
     // Where keywords are taken too, the reason names them, not only the kind of answer.
+    std::string const keywords = request.keywords.is_empty() ? "" : " or one of the keywords " + keyword_names(request);
+    return !m_line.reject("expected " + std::string(expected) + keywords + ", got '" + base::excerpt(typed) + "'").is_error();
+}
+
+std::string EditorInput::keyword_names(Request const& request)
+{
     std::string words;
     for (auto const& word : request.keywords.keywords())
         words += (words.empty() ? "" : "/") + word;
-    std::string const expected = question == Question::Keyword ? "one of the keywords " + words : std::string(describe(question)) + " or one of the keywords " + words;
-    return !m_line.reject("expected " + expected + ", got '" + base::excerpt(typed) + "'").is_error();
+    return words;
 }
 
 std::optional<base::Point3> EditorInput::typed_point(std::string_view text) const
@@ -169,6 +181,14 @@ bool allows(int control, double value)
     return !((control & NoZero) && value == 0) && !((control & NoNegative) && value < 0);
 }
 
+// The bounds of allows() as an error message names them.
+std::string bound(int control)
+{
+    if ((control & NoZero) && (control & NoNegative))
+        return " above 0";
+    return control & NoZero ? " other than 0" : " of 0 or more";
+}
+
 }
 
 Input<double> EditorInput::get_real(std::string_view prompt)
@@ -190,14 +210,17 @@ Input<double> EditorInput::ask_number(Question question, std::string_view prompt
             return with_status<double>(InputStatus::None);
         if (auto word = request.keywords.match(text))
             return keyword<double>(std::move(*word));
-        if (auto number = parse_distance(text); !number.is_error()) {
-            if (double const value = measure.typed(number.value()); allows(request.control, value))
-                return normal(value);
-        } else if (auto point = base_point ? typed_point(text) : std::nullopt) {
-            if (double const value = measure.between(*base_point, *point); allows(request.control, value))
-                return normal(value);
-        }
-        if (!refuse(question, request, text))
+        std::optional<double> value;
+        if (auto number = parse_distance(text); !number.is_error())
+            value = measure.typed(number.value());
+        else if (auto point = base_point ? typed_point(text) : std::nullopt)
+            value = measure.between(*base_point, *point);
+        if (value && allows(request.control, *value))
+            return normal(*value);
+        // A number out of bounds is told as such: "expected a point, got '0'" sends the user
+        // looking for the wrong mistake.
+        std::string const expected = value ? "a number" + bound(request.control) : base_point ? "a number or a point" : "a number";
+        if (!refuse_expecting(expected, request, text))
             return with_status<double>(InputStatus::Cancel);
     }
 }

@@ -111,6 +111,9 @@ private:
     Input<double> ask_number(Question question, std::string_view prompt, std::optional<base::Point3> base_point, Measure measure);
     // Refuses the typed answer; false when the user could not answer anew (a script stopped).
     bool refuse(Question question, Request const& request, std::string_view typed);
+    // The same, naming what the request takes in words of its own ("a number above 0").
+    bool refuse_expecting(std::string_view expected, Request const& request, std::string_view typed);
+    static std::string keyword_names(Request const& request);
 
     CommandLine& m_line;
     SysVars& m_variables;

@@ -106,6 +106,10 @@ bool passes_near(db::Entity const& entity, Point2 p, double tolerance, db::Exten
 
 bool is_shown(db::Entity const& entity) { return entity.layer() && db::is_layer_shown(*entity.layer()); }
 
+// An INSERT's attributes and an old-style polyline's vertices lie in model space's list behind
+// their owner; they go with it and are never chosen on their own.
+bool is_sub_entity(db::Entity const& entity, db::BlockRecord const& space) { return entity.owner() != space.handle(); }
+
 
 }
 
@@ -115,7 +119,7 @@ db::Entity* EntityFinder::pick_at(Point2 ucs_point, double tolerance) const
     db::ExtentsCalculator extents;
     auto const entities = m_database.model_space().all_entities();
     for (auto entity = entities.rbegin(); entity != entities.rend(); ++entity)
-        if (!(*entity)->is_erased() && is_shown(**entity) && passes_near(**entity, world, tolerance, extents))
+        if (!(*entity)->is_erased() && !is_sub_entity(**entity, m_database.model_space()) && is_shown(**entity) && passes_near(**entity, world, tolerance, extents))
             return *entity;
     return nullptr;
 }
@@ -134,7 +138,10 @@ base::ErrorOr<std::vector<db::Handle>> EntityFinder::select(SelectionSpec const&
 {
     std::vector<db::Handle> chosen;
     // Model space holds each entity once, so only a list of handles can name one twice.
-    auto const take = [&](db::Entity const& entity) { chosen.push_back(entity.handle()); };
+    auto const take = [&](db::Entity const& entity) {
+        if (!is_sub_entity(entity, m_database.model_space()))
+            chosen.push_back(entity.handle());
+    };
     using Mode = SelectionSpec::Mode;
     switch (spec.mode) {
     case Mode::Handles: {

@@ -146,5 +146,32 @@ def site_plan(c):
         c.expect(script, entity.dxf.layer in ("0", "GREEN"), f"{entity.dxftype()} on layer {entity.dxf.layer}")
 
 
+def sub_entities_go_with_their_owner(c):
+    """An INSERT's attributes and an old-style polyline's vertices are never selected on their own,
+    and the entities that own them, kept as read, are left where they are by the edits and counted
+    rather than moved away from them or copied without them; ERASE takes them along."""
+    path = os.path.join(c.folder, "owners.dxf")
+    doc = ezdxf.new("R2000")
+    tag = doc.blocks.new("TAG")
+    tag.add_line((0, 0), (1, 0))
+    tag.add_attdef("NO", (0, 0), dxfattribs={"height": 1})
+    doc.modelspace().add_blockref("TAG", (5, 5)).add_auto_attribs({"NO": "A1"})
+    doc.modelspace().add_polyline2d([(0, 0), (3, 0), (3, 3)])
+    doc.saveas(path)
+    script = "LIST\n@select all\nCOPY\n@select all\n0,0\n20,0\nMOVE\n@select all\n0,0\n5,0\n"
+    run = c.run(script, arguments=[path], drawing=False)
+    c.expect_run(script, run, transcript=["找到 2 个", "2 个对象的类型无法编辑，保持原样。", "2 个对象的类型无法编辑，保持原样。"])
+    c.expect(script, "ATTRIB" not in run.out and "VERTEX" not in run.out, "LIST shows attributes or vertices as entities")
+    if run.saved is not None:
+        inserts, polylines = run.saved.modelspace().query("INSERT"), run.saved.modelspace().query("POLYLINE")
+        c.expect(script, len(inserts) == 1 and close(inserts[0].dxf.insert, (5, 5, 0))
+                 and [(a.dxf.text, tuple(a.dxf.insert)) for a in inserts[0].attribs] == [("A1", (5, 5, 0))]
+                 and len(polylines) == 1 and len(polylines[0]) == 3,
+                 f"{len(inserts)} INSERTs, {len(polylines)} POLYLINEs after the copy and the move")
+    script = "ERASE\n@select all\n"
+    run = c.run(script, arguments=[path], drawing=False)
+    c.expect_run(script, run, transcript=["找到 2 个"])
+    c.expect(script, run.saved is not None and len(run.saved.modelspace()) == 0, "ERASE of everything left entities")
+
 if __name__ == "__main__":
-    sys.exit(check_program(__doc__, sys.argv[1:], [site_plan]))
+    sys.exit(check_program(__doc__, sys.argv[1:], [site_plan, sub_entities_go_with_their_owner]))

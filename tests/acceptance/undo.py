@@ -168,6 +168,11 @@ def history(c):
                  "命令: U\n没有可放弃的操作。", "命令: POINT", "命令: REDO\n没有可重做的操作。"]:
         c.expect("history", part in out, f"transcript lacks {part!r}:\n{out}")
 
+    # Every count out of 1 to 32767 is told the same reason and asked again, a script's next line answering.
+    status, out, err = run_script(c, lines + "UNDO\n0\n-3\n2.5\n40000\n1\n", c.drawing)
+    c.expect("UNDO count", status == 0 and out.count("需要 1 到 32767 之间的整数。") == 4 and "<1>:1\nCIRCLE\n命令: " in out,
+             f"{status}: {err}\n{out}")
+
     status, out, err = run_script(c, "UNDOLIMIT\n2\n" + lines + "UNDO\n3\n", c.drawing)
     c.expect("UNDOLIMIT", status == 0 and "输入要放弃的操作数目 <1>:3\nCIRCLE LINE\n已放弃全部操作。" in out, f"{status}: {err}\n{out}")
 

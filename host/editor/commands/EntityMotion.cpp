@@ -22,6 +22,9 @@ base::Point3 PlaneMotion::apply(base::Point3 point) const
 
 bool move_entity(db::Entity& entity, PlaneMotion const& motion)
 {
+    // Its attributes are kept as read and would stay where they were, apart from their reference.
+    if (entity.owns_entities())
+        return false;
     auto const turned = [&](double angle) { return base::normalized_angle(angle + motion.angle); };
     switch (entity.type()) {
     case db::ObjectType::Line: {

@@ -24,7 +24,8 @@ struct PlaneMotion {
     base::Point3 apply(base::Point3 point) const;
 };
 
-// False, leaving the entity as it was, for a type the host keeps without its geometry.
+// False, leaving the entity as it was, for a type the host keeps without its geometry and for an
+// entity followed by entities of its own.
 bool move_entity(db::Entity& entity, PlaneMotion const& motion);
 
 }

@@ -88,6 +88,11 @@ void copy_all(CommandContext const& context, std::vector<db::Entity*> const& ent
     db::BlockRecord& model_space = database.model_space();
     std::size_t unmoved = 0;
     for (db::Entity const* entity : entities) {
+        // A copy would promise its attributes and have none.
+        if (entity->owns_entities()) {
+            ++unmoved;
+            continue;
+        }
         auto copy = copy_entity(*entity, same_drawing);
         // The source's records are the copy's: nothing can be missing.
         VERIFY(!copy.is_error());

@@ -42,13 +42,14 @@ void run_u(CommandContext const& context)
 void run_undo(CommandContext const& context)
 {
     for (;;) {
-        context.input.init_get(NoZero | NoNegative, {});
+        // The range is checked here, not by the input's bounds, so that 0 and -3 are told the same
+        // reason as 2.5 and asked again.
         auto const count = context.input.get_real("\n输入要放弃的操作数目 <1>:");
         if (count.status == InputStatus::None)
             return take_back(context, 1);
         if (count.status != InputStatus::Normal)
             return;
-        if (count.value == std::floor(count.value) && count.value <= 32767)
+        if (count.value == std::floor(count.value) && count.value >= 1 && count.value <= 32767)
             return take_back(context, static_cast<long>(count.value));
         context.print("\n需要 1 到 32767 之间的整数。");
     }

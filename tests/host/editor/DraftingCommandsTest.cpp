@@ -112,6 +112,26 @@ TEST(DraftingCommands, CircleTakesARadiusADiameterOrAPoint)
     EXPECT_TRUE(live<db::Circle>(*refused.database).empty());
 }
 
+TEST(DraftingCommands, AnOutOfBoundsNumberIsRefusedAsSuchNotAsTheWrongKindOfAnswer)
+{
+    struct Case {
+        char const* script;
+        char const* reason;
+    };
+    for (auto const& c : { Case { "CIRCLE\n5,5\n0\n", "expected a number above 0 or one of the keywords Diameter, got '0'" },
+             Case { "CIRCLE\n5,5\n-2\n", "expected a number above 0 or one of the keywords Diameter, got '-2'" },
+             Case { "CIRCLE\n5,5\nD\nabc\n", "expected a number or a point, got 'abc'" },
+             Case { "TEXT\n0,0\n0\n", "expected a number above 0, got '0'" },
+             Case { "POINT\n0,0\nSCALE\n@select all\n0,0\nR\n0\n", "expected a number above 0, got '0'" },
+             Case { "INSERT\nBOX\n0,0\n0\n", "expected a number other than 0, got '0'" },
+             Case { "INSERT\nBOX\n0,0\nbig\n", "expected a number, got 'big'" } }) {
+        EditorSession session(c.script, db::testing::DrawingBuilder {}.block("BOX", { 0, 0 }).line({ 0, 0 }, { 1, 0 }).end_block().build());
+        auto const result = session.run();
+        ASSERT_TRUE(result.is_error()) << c.script;
+        EXPECT_NE(result.error().message().find(c.reason), std::string::npos) << c.script << "\n" << result.error().message();
+    }
+}
+
 TEST(DraftingCommands, ArcThroughThreePointsRunsCounterClockwiseWhicheverWayTheyArePicked)
 {
     for (char const* script : { "ARC\n0,0\n5,5\n10,0\n", "ARC\n10,0\n5,5\n0,0\n" }) {
