@@ -15,6 +15,7 @@
 #include "host/dxf/TagReader.h"
 #include "host/dxf/WarningList.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -254,7 +255,9 @@ private:
         std::size_t first_reactor;
         std::size_t reactor_count;
     };
-    std::vector<PendingLinks> m_with_references;
+    // A deque: a grid's every cross is here, and growing an array of them would copy it into
+    // fresh memory at each doubling.
+    std::deque<PendingLinks> m_with_references;
     // The reactors of m_with_references, each object's in one run: one array, not one per object.
     std::vector<db::Handle> m_pending_reactors;
     // Objects of OBJECTS other than the named-object dictionary read with no owner or owner 0.
