@@ -295,7 +295,7 @@ base::ErrorOr<CommonPart> DrawingLoader::split_common(Record const& record, int 
             std::span<Tag const> const inside = tags.subspan(i + 1, close - i - 1);
             if (tag.text == reactors_group) {
                 for (Tag const& reactor : inside)
-                    extras().reactors.push_back(TRY(handle(reactor)));
+                    common.reactors.push_back(TRY(handle(reactor)));
             } else if (tag.text == extension_dictionary_group && !inside.empty()) {
                 extras().extension_dictionary = TRY(handle(inside.front()));
             } else {
@@ -358,13 +358,21 @@ base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, db::Handle han
 base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, CommonPart& common, db::Handle owner, db::ObjectPtr<> object)
 {
     db::Object* const adopted = TRY(adopt(where, common.handle, owner, std::move(object)));
-    if (!common.extras)
-        return adopted;
-    if (!common.extras->reactors.empty() || common.extras->extension_dictionary)
-        m_with_references.push_back({ adopted, where });
-    adopted->extras_for_update() = std::move(*common.extras);
-    common.extras.reset();
+    hand_over(where, common, *adopted);
     return adopted;
+}
+
+void DrawingLoader::hand_over(Tag const& where, CommonPart& common, db::Object& object)
+{
+    if (!common.reactors.empty() || (common.extras && common.extras->extension_dictionary)) {
+        m_with_references.push_back({ &object, where, m_pending_reactors.size(), common.reactors.size() });
+        m_pending_reactors.insert(m_pending_reactors.end(), common.reactors.begin(), common.reactors.end());
+        common.reactors.clear();
+    }
+    if (!common.extras)
+        return;
+    object.extras_for_update() = std::move(*common.extras);
+    common.extras.reset();
 }
 
 void Leftovers::marker(Tag const& tag)

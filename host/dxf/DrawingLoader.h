@@ -15,6 +15,7 @@
 #include "host/dxf/TagReader.h"
 #include "host/dxf/WarningList.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,9 @@ struct CommonPart {
     db::Handle handle {};
     db::Handle owner {};
     std::unique_ptr<db::Extras> extras;
+    // Kept apart from the extras until every object is read: most are a group's link to its
+    // members, which the group itself gives, and a grid's million crosses then make no extras.
+    std::vector<db::Handle> reactors;
     // The record's tags without the common part and the extended data; valid until the next split.
     std::span<Tag const> body;
 };
@@ -102,8 +106,10 @@ private:
     // above every handle the file gives, so that no object read later collides with a made one.
     db::Database& database_for_new_objects();
     base::ErrorOr<db::Object*> adopt(Tag const& where, db::Handle handle, db::Handle owner, db::ObjectPtr<> object);
-    // adopt, then hands the common part's extras to the object.
+    // adopt, then hands the common part's extras and reactors to the object.
     base::ErrorOr<db::Object*> adopt(Tag const& where, CommonPart& common, db::Handle owner, db::ObjectPtr<> object);
+    // The object takes the extras; its reactors and extension dictionary wait for resolve_references.
+    void hand_over(Tag const& where, CommonPart& common, db::Object& object);
 
     // Tables a file may lack (R12 files, minimal files), made on first use.
     db::SymbolTable& table(db::TableKind kind);
@@ -242,7 +248,18 @@ private:
         db::Object* object;
         Tag where;
     };
-    std::vector<PendingReferences> m_with_references;
+    struct PendingLinks {
+        db::Object* object;
+        Tag where;
+        // Its reactors in m_pending_reactors.
+        std::size_t first_reactor;
+        std::size_t reactor_count;
+    };
+    // A deque: a grid's every cross is here, and growing an array of them would copy it into
+    // fresh memory at each doubling.
+    std::deque<PendingLinks> m_with_references;
+    // The reactors of m_with_references, each object's in one run: one array, not one per object.
+    std::vector<db::Handle> m_pending_reactors;
     // Objects of OBJECTS other than the named-object dictionary read with no owner or owner 0.
     std::vector<PendingReferences> m_ownerless;
     struct PendingLinetype {

@@ -167,8 +167,7 @@ base::ErrorOr<void> DrawingLoader::adopt_marker(Tag const& where, CommonPart& co
         return {};
     }
     // The database made the markers with the record: they take what the file's marker carries.
-    if (common.extras)
-        existing->extras_for_update() = std::move(*common.extras);
+    hand_over(where, common, *existing);
     return {};
 }
 

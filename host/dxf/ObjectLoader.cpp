@@ -197,19 +197,23 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         }
     }
     for (auto const& pending : m_with_references) {
-        db::Extras& extras = pending.object->extras_for_update();
-        if (extras.extension_dictionary && !is_a(m_database->find(extras.extension_dictionary), db::ObjectType::Dictionary)) {
-            warn(AuditCode::DanglingExtensionDictionary, pending.where, "extension dictionary " + extras.extension_dictionary.to_hex() + " does not exist; the link is removed");
-            extras.extension_dictionary = {};
+        db::Extras const* const extras = pending.object->extras();
+        if (extras && extras->extension_dictionary && !is_a(m_database->find(extras->extension_dictionary), db::ObjectType::Dictionary)) {
+            warn(AuditCode::DanglingExtensionDictionary, pending.where, "extension dictionary " + extras->extension_dictionary.to_hex() + " does not exist; the link is removed");
+            pending.object->extras_for_update().extension_dictionary = {};
         }
         // A group's members are written with their group as reactor from the group itself, so a
         // kept copy of that link would be written twice, and once more on every later save.
         std::size_t missing = 0;
-        std::erase_if(extras.reactors, [&](db::Handle reactor) {
+        std::vector<db::Handle> kept;
+        for (db::Handle reactor : std::span(m_pending_reactors).subspan(pending.first_reactor, pending.reactor_count)) {
             db::Object const* const target = m_database->find(reactor);
             missing += target ? 0 : 1;
-            return !target || target->type() == db::ObjectType::Group;
-        });
+            if (target && target->type() != db::ObjectType::Group)
+                kept.push_back(reactor);
+        }
+        if (!kept.empty())
+            pending.object->extras_for_update().reactors = std::move(kept);
         if (missing > 0)
             warn(AuditCode::DanglingReactor, pending.where, "reactors point at no object; they are removed",
                 std::to_string(missing) + " reactors point at no object; they are removed");

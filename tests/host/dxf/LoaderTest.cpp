@@ -430,6 +430,32 @@ TEST(Loader, RepairsWhatTheDatabaseCannotHoldAndWarnsWithCodes)
     EXPECT_EQ(std::ranges::distance(group->members()), 1);
 }
 
+TEST(Loader, KeepsReactorsToLiveObjectsOtherThanGroupsAndGivesGroupMembersNoExtras)
+{
+    std::string const objects = "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n330\n0\n100\nAcDbDictionary\n3\nACAD_GROUP\n350\nD\n"
+                                "0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n3\nG\n350\nE\n"
+                                "0\nGROUP\n5\nE\n330\nD\n100\nAcDbGroup\n300\n\n70\n0\n71\n1\n340\n1F0\n340\n1F1\n0\nENDSEC\n";
+    auto const line = [](std::string const& handle, std::string const& reactors) {
+        return "0\nLINE\n5\n" + handle + "\n102\n{ACAD_REACTORS\n" + reactors + "102\n}\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    };
+    std::string text = drawing("AC1015", "ANSI_1252", line("1F0", "330\nE\n330\nD\n330\nDEAD\n") + line("1F1", "330\nE\n"));
+    text.insert(text.find("0\nEOF"), objects);
+    auto result = load(text);
+    ASSERT_FALSE(result.is_error()) << result.error().message();
+    auto const& warnings = result.value().warnings;
+    EXPECT_TRUE(std::ranges::any_of(warnings, [](auto const& warning) { return warning.code == AuditCode::DanglingReactor; }));
+
+    db::Database& database = *result.value().database;
+    db::Object const* const kept = database.find(db::Handle { 0x1F0 });
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->extras(), nullptr);
+    EXPECT_EQ(kept->extras()->reactors, (std::vector<db::Handle> { db::Handle { 0xD } }));
+    // The group gives its members their link to it when saved: a member with no other carries nothing.
+    db::Object const* const member = database.find(db::Handle { 0x1F1 });
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->extras(), nullptr);
+}
+
 TEST(Loader, ATextWithoutAStyleOrWithAnUnknownOneIsInTheStandardStyleNotTheCurrentOne)
 {
     std::string text = drawing("AC1015", "ANSI_1252", text_entity("plain") + "0\nTEXT\n8\nA\n7\nNOSTYLE\n10\n0\n20\n0\n40\n1\n1\nunknown\n");
