@@ -3,6 +3,7 @@
 
 #include "host/db/BlockBoundary.h"
 #include "host/db/BlockReference.h"
+#include "host/db/ObjectState.h"
 #include "host/db/Text.h"
 
 namespace db {
@@ -205,9 +206,20 @@ Entity& Database::append_entity(BlockRecord& block, std::unique_ptr<Entity> enti
     VERIFY(!entity->layer()->is_erased());
     if (entity->type() == ObjectType::Text && !static_cast<Text&>(*entity).style)
         static_cast<Text&>(*entity).style = &current_text_style();
-    auto& appended = static_cast<Entity&>(own(next_handle(), block.handle(), std::move(entity)));
+    auto& appended = static_cast<Entity&>(own(next_handle(), block.handle(), into_arena(std::move(entity))));
     place_entity(block, appended);
     return appended;
+}
+
+// A command adds its entities one by one, made by new; moved into the arena as they join, a million
+// of them need no heap block each, take less memory and go back at once with the database.
+ObjectPtr<> Database::into_arena(ObjectPtr<> object)
+{
+    if (object->m_in_arena)
+        return object;
+    ObjectPtr<> moved(copy_state_at(m_arena.allocate(class_size(object->type())), *object));
+    moved->m_in_arena = true;
+    return moved;
 }
 
 void Database::place_entity(BlockRecord& block, Entity& entity)

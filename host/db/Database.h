@@ -246,6 +246,7 @@ private:
     base::ErrorOr<SymbolRecord*> add_symbol_record(SymbolTable& table, std::unique_ptr<SymbolRecord> record);
     BlockRecord* block_of(Object* owner) const;
     Entity& append_entity(BlockRecord& block, std::unique_ptr<Entity> entity);
+    ObjectPtr<> into_arena(ObjectPtr<> object);
     void place_entity(BlockRecord& block, Entity& entity);
     base::ErrorOr<Object*> add_dictionary_object(Dictionary& dictionary, std::string name, std::unique_ptr<Object> object, bool hard_owned);
     base::ErrorOr<void> check_erasable(Object const& object) const;

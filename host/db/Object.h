@@ -81,9 +81,10 @@ protected:
         : m_type(type)
     {
     }
-    // For the undo journal's copies of an object's state (see ObjectState.h): a copy is in no
-    // database and in no arena. Assigning takes the owner and the passthrough data; the handle,
-    // the type and the erased mark stay, since only the database changes those.
+    // For the undo journal's copies of an object's state and for moving a new entity into its
+    // database's arena (see ObjectState.h): a copy is in no arena unless the database says so.
+    // Assigning takes the owner and the passthrough data; the handle, the type and the erased mark
+    // stay, since only the database changes those.
     Object(Object const& other);
     Object& operator=(Object const& other);
 

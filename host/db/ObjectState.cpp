@@ -22,6 +22,8 @@
 #include "host/db/ViewRecord.h"
 #include "host/db/Xrecord.h"
 
+#include <cstddef>
+#include <new>
 #include <type_traits>
 
 namespace db {
@@ -72,6 +74,19 @@ ObjectPtr<> copy_state(Object const& object)
     return with_class_of(object.type(), [&]<typename T>(std::type_identity<T>) {
         return ObjectPtr<>(new T(static_cast<T const&>(object)));
     });
+}
+
+Object* copy_state_at(void* memory, Object const& object)
+{
+    return with_class_of(object.type(), [&]<typename T>(std::type_identity<T>) -> Object* {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return ::new (memory) T(static_cast<T const&>(object));
+    });
+}
+
+std::size_t class_size(ObjectType type)
+{
+    return with_class_of(type, []<typename T>(std::type_identity<T>) { return sizeof(T); });
 }
 
 void assign_state(Object& object, Object const& copy)

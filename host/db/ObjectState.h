@@ -3,6 +3,8 @@
 
 #include "host/db/Object.h"
 
+#include <cstddef>
+
 namespace db {
 
 // Whether the database keeps the object's state for undo: tables and block markers hold nothing
@@ -11,6 +13,10 @@ bool has_own_state(ObjectType type);
 
 // A copy of the object in no database, of the object's own type. has_own_state must hold.
 ObjectPtr<> copy_state(Object const& object);
+// The same copy made in the memory given, which must be class_size of the type and aligned as
+// new aligns; the caller owns it.
+Object* copy_state_at(void* memory, Object const& object);
+std::size_t class_size(ObjectType type);
 // Makes the object what the copy says, as Object's assignment does: the handle and the erased
 // mark stay. The database's indexes (layers, names, reference counts) are the caller's to mend.
 void assign_state(Object& object, Object const& copy);
