@@ -236,7 +236,12 @@ void Database::set_layer(Entity& entity, LayerRecord& layer)
 {
     VERIFY(!layer.is_erased());
     m_modified = true;
-    keep_for_undo(entity);
+    note_layer_move(entity);
+    relayer(entity, layer);
+}
+
+void Database::relayer(Entity& entity, LayerRecord& layer)
+{
     if (!is_indexed(entity)) {
         entity.m_layer = &layer;
         return;

@@ -258,11 +258,20 @@ private:
     DatabaseGlobals globals() const { return { m_header, m_seed, m_current_layer, m_current_text_style }; }
     void swap_globals(DatabaseGlobals& globals);
     void note_for_undo(UndoStep::Change change, Object& object);
+    void end_all_undo_steps();
+    void clear_kept_marks();
+    // Whether a change to the object needs recording: it is in the database and older than the step.
+    // Outside any step the history is forgotten instead.
+    bool records_change_of(Object const& object);
+    void note_layer_move(Entity& entity);
     void take_back(UndoStep& step);
     void bring_back(UndoStep& step);
     void take_out_added(UndoStep::Entry& entry);
     void put_back_added(UndoStep::Entry& entry);
     void swap_state(UndoStep::Entry& entry);
+    void swap_layer(Entity& entity, LayerRecord*& other);
+    // Moves the entity to the layer, mending the layers' indexes where the entity is in them.
+    void relayer(Entity& entity, LayerRecord& layer);
 
     // Before the handle index, which destroys the objects in it.
     ObjectArena m_arena;

@@ -15,7 +15,24 @@ void Database::begin_undo_step(std::string name)
 
 void Database::end_undo_step(std::size_t limit)
 {
+    if (m_journal.is_recording() && m_journal.ends_outermost())
+        clear_kept_marks();
     m_journal.end(globals(), limit);
+}
+
+void Database::end_all_undo_steps()
+{
+    if (m_journal.is_recording())
+        clear_kept_marks();
+    m_journal.end_all(globals(), std::numeric_limits<std::size_t>::max());
+}
+
+// The next step keeps each object's state anew.
+void Database::clear_kept_marks()
+{
+    for (UndoStep::Entry const& entry : m_journal.open_step().entries)
+        if (entry.change == UndoStep::Change::Modified)
+            entry.object->m_kept_for_undo = false;
 }
 
 void Database::note_for_undo(UndoStep::Change change, Object& object)
@@ -26,25 +43,41 @@ void Database::note_for_undo(UndoStep::Change change, Object& object)
         m_journal.forget_history();
 }
 
-void Database::keep_for_undo(Object& object)
+bool Database::records_change_of(Object const& object)
 {
-    if (!object.handle() || !has_own_state(object.type()))
-        return;
+    if (!object.handle())
+        return false;
     if (!m_journal.is_recording()) {
         m_journal.forget_history();
-        return;
+        return false;
     }
     // An object the step made needs no state before the step: taking the step back takes it out.
-    if (object.handle() >= m_journal.first_new_handle())
+    return object.handle() < m_journal.first_new_handle();
+}
+
+void Database::keep_for_undo(Object& object)
+{
+    if (object.m_kept_for_undo || !has_own_state(object.type()) || !records_change_of(object))
         return;
-    if (m_journal.first_touch(object))
-        m_journal.open_step().entries.push_back({ UndoStep::Change::Modified, &object, copy_state(object) });
+    m_journal.open_step().entries.push_back({ UndoStep::Change::Modified, &object, copy_state(object) });
+    object.m_kept_for_undo = true;
+}
+
+// Leaves the entity unmarked: a later keep_for_undo of it still keeps its whole state, and taking
+// the step back undoes the two in reverse.
+void Database::note_layer_move(Entity& entity)
+{
+    if (!records_change_of(entity))
+        return;
+    UndoStep& step = m_journal.open_step();
+    step.entries.push_back({ UndoStep::Change::LayerMoved, &entity, nullptr });
+    step.other_layers.push_back(entity.m_layer);
 }
 
 std::optional<std::string> Database::undo()
 {
     // Taking steps back is no step of its own.
-    m_journal.end_all(globals(), std::numeric_limits<std::size_t>::max());
+    end_all_undo_steps();
     std::optional<UndoStep> step = m_journal.take_newest_done();
     if (!step)
         return std::nullopt;
@@ -56,7 +89,7 @@ std::optional<std::string> Database::undo()
 
 std::optional<std::string> Database::redo()
 {
-    m_journal.end_all(globals(), std::numeric_limits<std::size_t>::max());
+    end_all_undo_steps();
     std::optional<UndoStep> step = m_journal.take_newest_undone();
     if (!step)
         return std::nullopt;
@@ -68,6 +101,7 @@ std::optional<std::string> Database::redo()
 
 void Database::take_back(UndoStep& step)
 {
+    std::size_t other_layer = step.other_layers.size();
     for (auto entry = step.entries.rbegin(); entry != step.entries.rend(); ++entry) {
         switch (entry->change) {
         case UndoStep::Change::Added:
@@ -79,6 +113,9 @@ void Database::take_back(UndoStep& step)
         case UndoStep::Change::Modified:
             swap_state(*entry);
             break;
+        case UndoStep::Change::LayerMoved:
+            swap_layer(static_cast<Entity&>(*entry->object), step.other_layers[--other_layer]);
+            break;
         }
     }
     swap_globals(step.globals);
@@ -87,6 +124,7 @@ void Database::take_back(UndoStep& step)
 
 void Database::bring_back(UndoStep& step)
 {
+    std::size_t other_layer = 0;
     for (UndoStep::Entry& entry : step.entries) {
         switch (entry.change) {
         case UndoStep::Change::Added:
@@ -97,6 +135,9 @@ void Database::bring_back(UndoStep& step)
             break;
         case UndoStep::Change::Modified:
             swap_state(entry);
+            break;
+        case UndoStep::Change::LayerMoved:
+            swap_layer(static_cast<Entity&>(*entry.object), step.other_layers[other_layer++]);
             break;
         }
     }
@@ -174,18 +215,21 @@ void Database::swap_state(UndoStep::Entry& entry)
         LayerRecord* const wanted = entity->m_layer;
         entity->m_layer = layer;
         entity->m_layer_slot = layer_slot;
-        if (wanted != layer && !entity->is_erased()) {
-            layer->detach(*entity);
-            wanted->attach(*entity);
-        } else {
-            entity->m_layer = wanted;
-        }
+        if (wanted != layer)
+            relayer(*entity, *wanted);
     }
     if (reference && block != reference->m_block && !reference->is_erased()) {
         --block->m_reference_count;
         ++reference->m_block->m_reference_count;
     }
     entry.held = std::move(now);
+}
+
+void Database::swap_layer(Entity& entity, LayerRecord*& other)
+{
+    LayerRecord* const now = entity.m_layer;
+    relayer(entity, *other);
+    other = now;
 }
 
 }

@@ -101,6 +101,8 @@ private:
     bool m_owns_entities { false };
     // Made in its database's arena, which holds its memory.
     bool m_in_arena { false };
+    // The open undo step keeps the object's state from before it (Database::keep_for_undo).
+    bool m_kept_for_undo { false };
 };
 
 }

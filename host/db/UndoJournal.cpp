@@ -10,7 +10,7 @@ void UndoJournal::begin(std::string name, DatabaseGlobals globals)
     if (m_depth++ > 0)
         return;
     m_first_new_handle = globals.seed;
-    m_open = UndoStep { std::move(name), {}, std::move(globals) };
+    m_open = UndoStep { std::move(name), {}, {}, std::move(globals) };
 }
 
 void UndoJournal::end(DatabaseGlobals const& now, std::size_t limit)
@@ -19,7 +19,6 @@ void UndoJournal::end(DatabaseGlobals const& now, std::size_t limit)
         return;
     UndoStep step = std::move(*m_open);
     m_open.reset();
-    m_touched.clear();
     if (step.entries.empty() && step.globals == now)
         return;
     m_undone.clear();

@@ -9,7 +9,6 @@
 #include <deque>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace db {
@@ -37,6 +36,10 @@ struct UndoStep {
         // An object whose properties changed in place: held is its state before (or, while the
         // step is taken back, after) the step.
         Modified,
+        // An entity moved to another layer and changed nothing else that way: other_layers holds
+        // its layer before (or, while the step is taken back, after) the move. Cheaper than
+        // Modified for the commands that move a million entities at once.
+        LayerMoved,
     };
     struct Entry {
         Change change;
@@ -46,6 +49,9 @@ struct UndoStep {
 
     std::string name;
     std::vector<Entry> entries;
+    // One layer for each LayerMoved entry, in the entries' order: kept apart so that the far more
+    // common other entries stay small.
+    std::vector<LayerRecord*> other_layers;
     // Before the step; after it while the step is taken back.
     DatabaseGlobals globals;
 };
@@ -65,8 +71,8 @@ public:
     UndoStep& open_step() { return *m_open; }
     // Handles from here on were given during the open step.
     Handle first_new_handle() const { return m_first_new_handle; }
-    // True the first time the open step meets the object, whose state it then keeps.
-    bool first_touch(Object const& object) { return m_touched.insert(&object).second; }
+    // Whether end closes the open step rather than a step nested in it.
+    bool ends_outermost() const { return m_depth == 1; }
 
     // A change made outside any step: the steps recorded could no longer be taken back exactly.
     // Called for every object a loader adds, so cheap when there is no history.
@@ -88,7 +94,6 @@ private:
     std::deque<UndoStep> m_done;
     std::vector<UndoStep> m_undone;
     std::optional<UndoStep> m_open;
-    std::unordered_set<Object const*> m_touched;
     Handle m_first_new_handle {};
     int m_depth { 0 };
 };

@@ -112,6 +112,16 @@ TEST(UndoJournal, EachKindOfChangeIsTakenBackAndBroughtBackExactly)
              d.move_entities(must_layer(d, "B"), *layer);
              ASSERT_FALSE(d.set_current_layer(*layer).is_error());
          } },
+        { "move, change in place, move again and erase", [](Database& d) {
+             Line& line = first_line(d);
+             d.set_layer(line, must_layer(d, "B"));
+             d.keep_for_undo(line);
+             line.start = { 7, 7, 0 };
+             d.set_layer(line, must_layer(d, "A"));
+             Line& other = static_cast<Line&>(*d.model_space().all_entities()[1]);
+             d.set_layer(other, must_layer(d, "B"));
+             ASSERT_FALSE(d.erase(other).is_error());
+         } },
         { "rename and freeze", [](Database& d) {
              ASSERT_FALSE(d.rename(must_layer(d, "B"), "C").is_error());
              ASSERT_FALSE(d.set_frozen(must_layer(d, "C"), true).is_error());
@@ -195,6 +205,25 @@ TEST(UndoJournal, StepsNestNothingIsNotAStepAndTheOldestGoBeyondTheLimit)
     // A change outside any step cannot be told apart from the steps' own: the history goes.
     database->append(database->model_space(), std::make_unique<Line>(base::Point3 {}, base::Point3 { 1, 0 }));
     EXPECT_FALSE(database->undo());
+}
+
+TEST(UndoJournal, EachStepKeepsTheStateItFoundOfAnObjectChangedInSeveral)
+{
+    auto database = sample_drawing();
+    std::vector<std::string> seen { observed(*database) };
+    for (double x : { 1.0, 2.0, 3.0 }) {
+        database->begin_undo_step("MOVE");
+        Line& line = first_line(*database);
+        database->keep_for_undo(line);
+        database->keep_for_undo(line);
+        line.start.x = x;
+        database->end_undo_step(10);
+        seen.push_back(observed(*database));
+    }
+    for (auto expected = seen.rbegin() + 1; expected != seen.rend(); ++expected) {
+        EXPECT_TRUE(database->undo());
+        EXPECT_EQ(observed(*database), *expected);
+    }
 }
 
 TEST(UndoJournal, HandlesTakenOutInAnyOrderLeaveTheOthersFound)
