@@ -365,7 +365,7 @@ base::ErrorOr<db::Object*> DrawingLoader::adopt(Tag const& where, CommonPart& co
 void DrawingLoader::hand_over(Tag const& where, CommonPart& common, db::Object& object)
 {
     if (!common.reactors.empty() || (common.extras && common.extras->extension_dictionary)) {
-        m_with_references.push_back({ &object, where, m_pending_reactors.size(), common.reactors.size() });
+        m_with_references.push_back({ &object, where.position, static_cast<std::uint32_t>(common.reactors.size()) });
         m_pending_reactors.insert(m_pending_reactors.end(), common.reactors.begin(), common.reactors.end());
         common.reactors.clear();
     }

@@ -248,17 +248,17 @@ private:
         db::Object* object;
         Tag where;
     };
+    // One for each cross of a grid: only where its record starts, not the whole tag, is kept.
     struct PendingLinks {
         db::Object* object;
-        Tag where;
-        // Its reactors in m_pending_reactors.
-        std::size_t first_reactor;
-        std::size_t reactor_count;
+        std::uint64_t position;
+        // Its reactors in m_pending_reactors, after those of the objects before it.
+        std::uint32_t reactor_count;
     };
     // A deque: a grid's every cross is here, and growing an array of them would copy it into
     // fresh memory at each doubling.
     std::deque<PendingLinks> m_with_references;
-    // The reactors of m_with_references, each object's in one run: one array, not one per object.
+    // The reactors of m_with_references, each object's in one run in their order: one array, not one per object.
     std::vector<db::Handle> m_pending_reactors;
     // Objects of OBJECTS other than the named-object dictionary read with no owner or owner 0.
     std::vector<PendingReferences> m_ownerless;

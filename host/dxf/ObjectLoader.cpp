@@ -196,17 +196,22 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
                     "group member " + member.to_hex() + " is no entity; it is left out");
         }
     }
+    std::size_t first_reactor = 0;
     for (auto const& pending : m_with_references) {
+        Tag where;
+        where.position = pending.position;
         db::Extras const* const extras = pending.object->extras();
         if (extras && extras->extension_dictionary && !is_a(m_database->find(extras->extension_dictionary), db::ObjectType::Dictionary)) {
-            warn(AuditCode::DanglingExtensionDictionary, pending.where, "extension dictionary " + extras->extension_dictionary.to_hex() + " does not exist; the link is removed");
+            warn(AuditCode::DanglingExtensionDictionary, where, "extension dictionary " + extras->extension_dictionary.to_hex() + " does not exist; the link is removed");
             pending.object->extras_for_update().extension_dictionary = {};
         }
         // A group's members are written with their group as reactor from the group itself, so a
         // kept copy of that link would be written twice, and once more on every later save.
         std::size_t missing = 0;
         std::vector<db::Handle> kept;
-        for (db::Handle reactor : std::span(m_pending_reactors).subspan(pending.first_reactor, pending.reactor_count)) {
+        auto const reactors = std::span(m_pending_reactors).subspan(first_reactor, pending.reactor_count);
+        first_reactor += pending.reactor_count;
+        for (db::Handle reactor : reactors) {
             db::Object const* const target = m_database->find(reactor);
             missing += target ? 0 : 1;
             if (target && target->type() != db::ObjectType::Group)
@@ -215,7 +220,7 @@ base::ErrorOr<void> DrawingLoader::resolve_references()
         if (!kept.empty())
             pending.object->extras_for_update().reactors = std::move(kept);
         if (missing > 0)
-            warn(AuditCode::DanglingReactor, pending.where, "reactors point at no object; they are removed",
+            warn(AuditCode::DanglingReactor, where, "reactors point at no object; they are removed",
                 std::to_string(missing) + " reactors point at no object; they are removed");
     }
     return {};
