@@ -1,7 +1,9 @@
 // Temporary file, fsync and rename: the crash-safe way to replace a file on POSIX.
 #include "host/base/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <csignal>
@@ -17,6 +19,10 @@ namespace base {
 namespace {
 
 constexpr std::string_view temporary_marker = ".saving-";
+// Writes around the cache must start at, and be as long as, a multiple of the device's logical
+// block, which is at most 4 kB; and the buffer must lie at one.
+constexpr std::size_t block_alignment = 4096;
+constexpr std::size_t uncached_buffer_size = std::size_t { 4 } << 20;
 // As the kernel follows links in a path.
 constexpr int max_link_hops = 40;
 
@@ -105,6 +111,12 @@ void take_permissions(int fd, std::optional<struct stat> const& existing)
     ::fchmod(fd, existing->st_mode & 07777);
 }
 
+bool set_uncached(int fd, bool uncached)
+{
+    int const flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, uncached ? flags | O_DIRECT : flags & ~O_DIRECT) == 0;
+}
+
 bool is_read_only(std::string const& path, struct stat const& status)
 {
     // A file without any write permission is read-only even to a process that may write it anyway.
@@ -113,7 +125,7 @@ bool is_read_only(std::string const& path, struct stat const& status)
 
 }
 
-ErrorOr<AtomicFile> AtomicFile::create(std::string path)
+ErrorOr<AtomicFile> AtomicFile::create(std::string path, Caching caching)
 {
     std::string target_path = TRY(final_target(std::move(path)));
     std::optional<struct stat> existing;
@@ -134,7 +146,15 @@ ErrorOr<AtomicFile> AtomicFile::create(std::string path)
     if (fd < 0)
         return Error::from_errno("cannot create a temporary file beside " + target_path, errno);
     take_permissions(fd, existing);
-    return AtomicFile(std::move(target_path), std::move(temporary_path), fd, std::move(guard));
+    AtomicFile file(std::move(target_path), std::move(temporary_path), fd, std::move(guard));
+    // A file system without direct writes (tmpfs, some network ones) refuses the flag: the file
+    // is then written through the cache like any other.
+    if (caching == Caching::Uncached && set_uncached(fd, true)) {
+        file.m_buffer.reset(static_cast<char*>(std::aligned_alloc(block_alignment, uncached_buffer_size)));
+        if (!file.m_buffer)
+            set_uncached(fd, false);
+    }
+    return file;
 }
 
 AtomicFile::AtomicFile(std::string target_path, std::string temporary_path, int fd, std::unique_ptr<SaveSignalGuard> guard)
@@ -149,6 +169,8 @@ AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : m_target_path(std::move(other.m_target_path))
     , m_temporary_path(std::move(other.m_temporary_path))
     , m_fd(std::exchange(other.m_fd, -1))
+    , m_buffer(std::move(other.m_buffer))
+    , m_buffered(std::exchange(other.m_buffered, 0))
     , m_guard(std::move(other.m_guard))
 {
     other.m_temporary_path.clear();
@@ -173,6 +195,46 @@ ErrorOr<void> AtomicFile::write(std::string_view bytes)
 {
     VERIFY(m_fd >= 0);
     while (!bytes.empty()) {
+        if (!m_buffer)
+            return write_through(bytes);
+        std::size_t const part = std::min(bytes.size(), uncached_buffer_size - m_buffered);
+        std::memcpy(m_buffer.get() + m_buffered, bytes.data(), part);
+        m_buffered += part;
+        bytes.remove_prefix(part);
+        if (m_buffered == uncached_buffer_size)
+            TRY(write_buffered_blocks());
+    }
+    return {};
+}
+
+ErrorOr<void> AtomicFile::write_buffered_blocks()
+{
+    TRY(check_signals());
+    ssize_t const written = ::write(m_fd, m_buffer.get(), m_buffered);
+    if (written == static_cast<ssize_t>(m_buffered)) {
+        m_buffered = 0;
+        return check_signals();
+    }
+    // A file system that takes no direct writes after all, a short write, or an error: the rest
+    // goes through the cache, whose writes report any error that stays.
+    std::size_t const done = written > 0 ? static_cast<std::size_t>(written) : 0;
+    std::memmove(m_buffer.get(), m_buffer.get() + done, m_buffered - done);
+    m_buffered -= done;
+    return end_uncached();
+}
+
+ErrorOr<void> AtomicFile::end_uncached()
+{
+    auto const buffer = std::move(m_buffer);
+    std::size_t const buffered = std::exchange(m_buffered, 0);
+    if (!set_uncached(m_fd, false))
+        return Error::from_errno("cannot write " + m_target_path, errno);
+    return write_through({ buffer.get(), buffered });
+}
+
+ErrorOr<void> AtomicFile::write_through(std::string_view bytes)
+{
+    while (!bytes.empty()) {
         TRY(check_signals());
         ssize_t const written = ::write(m_fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -193,6 +255,8 @@ ErrorOr<void> AtomicFile::write(std::string_view bytes)
 ErrorOr<void> AtomicFile::commit()
 {
     VERIFY(m_fd >= 0);
+    if (m_buffer)
+        TRY(end_uncached());
     if (::fsync(m_fd) != 0)
         return Error::from_errno("cannot flush " + m_target_path, errno);
     int const fd = std::exchange(m_fd, -1);

@@ -4,6 +4,7 @@
 #include "host/base/ErrorOr.h"
 #include "host/base/SaveSignalGuard.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,16 @@ namespace base {
 // that one left by a killed process is removed by the next save of the same file.
 class AtomicFile {
 public:
-    static ErrorOr<AtomicFile> create(std::string target_path);
+    enum class Caching {
+        // Through the page cache, as any write.
+        Cached,
+        // Around it where the file system allows (O_DIRECT), in whole blocks from a buffer of its
+        // own, the last part through the cache. For files of hundreds of megabytes: the kernel
+        // then needs no page of memory per 4 kB written, which is slow to get where its pages are
+        // cold, and the cache keeps what other programs were using.
+        Uncached,
+    };
+    static ErrorOr<AtomicFile> create(std::string target_path, Caching caching = Caching::Cached);
 
     AtomicFile(AtomicFile&& other) noexcept;
     AtomicFile& operator=(AtomicFile&&) = delete;
@@ -35,12 +45,25 @@ public:
     std::string const& target_path() const { return m_target_path; }
 
 private:
+    struct FreeBuffer {
+        void operator()(char* buffer) const { std::free(buffer); }
+    };
+
     AtomicFile(std::string target_path, std::string temporary_path, int fd, std::unique_ptr<SaveSignalGuard> guard);
     ErrorOr<void> check_signals() const;
+    ErrorOr<void> write_through(std::string_view bytes);
+    // Writes the whole blocks of the buffer around the cache, or, where the file system refuses,
+    // through it from then on.
+    ErrorOr<void> write_buffered_blocks();
+    // Writes what is left in the buffer through the cache and ends writing around it.
+    ErrorOr<void> end_uncached();
 
     std::string m_target_path;
     std::string m_temporary_path;
     int m_fd { -1 };
+    // Set while writing around the cache: the bytes not yet written, at a block-aligned address.
+    std::unique_ptr<char, FreeBuffer> m_buffer;
+    std::size_t m_buffered { 0 };
     // Ends after the destructor has closed and removed the temporary, re-raising what it caught.
     std::unique_ptr<SaveSignalGuard> m_guard;
 };

@@ -56,7 +56,7 @@ base::ErrorOr<std::string> write_drawing_to_string(db::Database const& database,
 base::ErrorOr<void> save_drawing(db::Database const& database, std::string const& path, std::span<db::Tags const> classes,
     base::ProgressMeter* progress)
 {
-    auto file = TRY(base::AtomicFile::create(path));
+    auto file = TRY(base::AtomicFile::create(path, base::AtomicFile::Caching::Uncached));
     base::WriteBehind writes([&](std::string_view chunk) { return file.write(chunk); });
     // How large the file gets is known only as it is written; the bar shows once it is large.
     base::ProgressTask task;

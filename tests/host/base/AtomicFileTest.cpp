@@ -177,6 +177,64 @@ TEST_F(AtomicFileTest, ASaveEndedBySignalInAChildLeavesNoTemporaryAndSaysWhy)
     EXPECT_EQ(entries(), 1u);
 }
 
+// Around the cache the bytes go in whole blocks and the last part through it; on tmpfs, which
+// takes no direct writes, all of them through it. Either way the file holds exactly what was written.
+TEST_F(AtomicFileTest, AFileWrittenAroundTheCacheHoldsEveryByteInOrder)
+{
+    std::size_t const mib = std::size_t { 1 } << 20;
+    struct Case {
+        std::size_t size;
+        std::size_t piece;
+    };
+    Case const cases[] = { { 0, 1 }, { 1, 1 }, { 4096, 4096 }, { 4 * mib, 4 * mib }, { 4 * mib + 1, 1000 }, { 9 * mib + 123, 3 * mib + 7 } };
+    std::string const folders[] = { m_folder.path().string(), "/dev/shm" };
+    for (std::string const& folder : folders) {
+        if (!fs::is_directory(folder))
+            continue;
+        std::string const target = folder + "/tessora-uncached-" + std::to_string(::getpid()) + ".dxf";
+        for (Case const& c : cases) {
+            std::string contents(c.size, '\0');
+            for (std::size_t i = 0; i < c.size; ++i)
+                contents[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+            auto file = AtomicFile::create(target, AtomicFile::Caching::Uncached);
+            ASSERT_FALSE(file.is_error()) << file.error().message();
+            for (std::size_t at = 0; at < c.size; at += c.piece)
+                ASSERT_FALSE(file.value().write(std::string_view(contents).substr(at, c.piece)).is_error());
+            ASSERT_FALSE(file.value().commit().is_error());
+            EXPECT_TRUE(read(target) == contents) << folder << ' ' << c.size;
+        }
+        fs::remove(target);
+    }
+}
+
+TEST_F(AtomicFileTest, AFileWrittenAroundTheCacheStillStopsAtTheSizeLimitAndSaysWhy)
+{
+    auto const target = path("drawing.dxf");
+    ASSERT_FALSE(write_file_atomically(target, "old").is_error());
+    auto beyond_the_size_limit = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 6 << 20;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool said_why = false;
+        {
+            auto file = AtomicFile::create(target, AtomicFile::Caching::Uncached);
+            std::string const piece(1 << 20, 'x');
+            base::ErrorOr<void> written;
+            for (int i = 0; i < 9 && !written.is_error(); ++i)
+                written = file.value().write(piece);
+            if (!written.is_error())
+                written = file.value().commit();
+            said_why = written.is_error() && written.error().message().find("File too large") != std::string::npos;
+        }
+        std::_Exit(said_why ? 0 : 1);
+    };
+    EXPECT_EXIT(beyond_the_size_limit(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read(target), "old");
+    EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(AtomicFileTest, ATemporaryLeftByAProcessThatIsGoneIsRemovedByTheNextSave)
 {
     auto const target = path("drawing.dxf");
