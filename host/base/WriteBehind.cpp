@@ -1,5 +1,5 @@
-// A one-slot hand-over between the caller and the writer thread: at most one chunk is being
-// written while the next waits, which bounds the memory to two chunks.
+// A one-slot hand-over between the caller and the writer thread: one chunk is written while the
+// caller makes the next in memory of its own, which bounds the memory to two chunks and copies none.
 #include "host/base/WriteBehind.h"
 
 #include <utility>
@@ -28,10 +28,12 @@ WriteBehind::~WriteBehind()
 ErrorOr<void> WriteBehind::write(std::string_view bytes)
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return !m_has_waiting || m_error; });
+    m_changed.wait(lock, [&] { return (!m_has_waiting && !m_writing) || m_error; });
     if (m_error)
         return *m_error;
-    m_waiting.assign(bytes);
+    if (bytes.empty())
+        return {};
+    m_waiting = bytes;
     m_has_waiting = true;
     lock.unlock();
     m_changed.notify_all();
@@ -53,26 +55,28 @@ ErrorOr<void> WriteBehind::finish()
 
 void WriteBehind::run()
 {
-    std::string writing;
     while (true) {
+        std::string_view writing;
         {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [&] { return m_has_waiting || m_closing; });
             if (!m_has_waiting)
                 return;
-            writing.swap(m_waiting);
+            writing = m_waiting;
             m_has_waiting = false;
+            m_writing = true;
+        }
+        auto result = m_write(writing);
+        bool const failed = result.is_error();
+        {
+            std::lock_guard lock(m_mutex);
+            m_writing = false;
+            if (failed)
+                m_error = result.release_error();
         }
         m_changed.notify_all();
-        auto result = m_write(writing);
-        if (result.is_error()) {
-            {
-                std::lock_guard lock(m_mutex);
-                m_error = result.release_error();
-            }
-            m_changed.notify_all();
+        if (failed)
             return;
-        }
     }
 }
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <thread>
 
@@ -27,8 +26,9 @@ public:
     // Waits for the chunk being written; one still waiting is dropped.
     ~WriteBehind();
 
-    // Copies the bytes for the writer, once it has taken the chunk before them. Fails with the
-    // failure of an earlier chunk, after which nothing more is taken.
+    // Hands the bytes to the writer, once it has written the chunk before them, without copying
+    // them: they must stay as they are until the next call returns. An empty call only waits.
+    // Fails with the failure of an earlier chunk, after which nothing more is taken.
     ErrorOr<void> write(std::string_view bytes);
     // Waits until every chunk is written; the first failure, if any.
     ErrorOr<void> finish();
@@ -39,10 +39,11 @@ private:
     Write m_write;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    // The chunk handed over and not yet taken; the writer swaps it with the one it wrote last, so
-    // that the two buffers keep their memory from chunk to chunk.
-    std::string m_waiting;
+    // The chunk handed over and not yet taken.
+    std::string_view m_waiting;
     bool m_has_waiting { false };
+    // Whether the writer is writing a chunk it took.
+    bool m_writing { false };
     bool m_closing { false };
     std::optional<Error> m_error;
     // Last, so that the thread starts after, and is joined before, everything it uses.

@@ -99,9 +99,15 @@ char* whole_number(char* first, double value)
 TagWriter::TagWriter(ByteSink sink, base::CodePage& code_page)
     : m_sink(std::move(sink))
     , m_code_page(code_page)
-    // Group-code lines are copied whole from their table: the slack takes what lies past the line.
-    , m_buffer(std::make_unique_for_overwrite<char[]>(chunk_size + sizeof(GroupCodeLine::bytes)))
 {
+    // Group-code lines are copied whole from their table: the slack takes what lies past the line.
+    for (auto& buffer : m_buffers)
+        buffer = std::make_unique_for_overwrite<char[]>(chunk_size + sizeof(GroupCodeLine::bytes));
+}
+
+TagWriter::~TagWriter()
+{
+    static_cast<void>(release_sink());
 }
 
 void TagWriter::text(int code, std::string_view utf8)
@@ -116,7 +122,9 @@ void TagWriter::text(int code, std::string_view utf8)
         end_tag(value + utf8.size());
         return;
     }
-    m_used = static_cast<std::size_t>(start_tag(code, 0) - m_buffer.get());
+    // After the call, which may have moved on to the other buffer.
+    char* const value = start_tag(code, 0);
+    m_used = static_cast<std::size_t>(value - buffer());
     if (plain)
         append(utf8);
     else
@@ -197,9 +205,18 @@ void TagWriter::point(int code, base::Point2 const& point)
 base::ErrorOr<void> TagWriter::finish()
 {
     flush();
+    if (auto released = release_sink(); released.is_error())
+        fail(released.release_error());
     if (m_error)
         return *m_error;
     return {};
+}
+
+base::ErrorOr<void> TagWriter::release_sink()
+{
+    if (std::exchange(m_sink_released, true))
+        return {};
+    return m_sink({});
 }
 
 char* TagWriter::start_tag(int code, std::size_t value_size)
@@ -215,7 +232,7 @@ void TagWriter::end_tag(char* value_end)
 {
     value_end[0] = '\r';
     value_end[1] = '\n';
-    m_used = static_cast<std::size_t>(value_end + 2 - m_buffer.get());
+    m_used = static_cast<std::size_t>(value_end + 2 - buffer());
     ++m_tags;
 }
 
@@ -225,7 +242,7 @@ void TagWriter::append(std::string_view bytes)
         if (m_used == chunk_size)
             flush();
         std::size_t const part = std::min(bytes.size(), chunk_size - m_used);
-        std::memcpy(m_buffer.get() + m_used, bytes.data(), part);
+        std::memcpy(buffer() + m_used, bytes.data(), part);
         m_used += part;
         bytes.remove_prefix(part);
     }
@@ -249,15 +266,16 @@ char* TagWriter::room(std::size_t size)
 {
     if (m_used + size > chunk_size)
         flush();
-    return m_buffer.get() + m_used;
+    return buffer() + m_used;
 }
 
 void TagWriter::flush()
 {
     if (!m_error && m_used > 0) {
-        auto result = m_sink({ m_buffer.get(), m_used });
+        auto result = m_sink({ buffer(), m_used });
         if (result.is_error())
             fail(result.release_error());
+        m_current = 1 - m_current;
     }
     m_used = 0;
 }

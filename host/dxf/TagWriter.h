@@ -5,6 +5,7 @@
 #include "host/base/ErrorOr.h"
 #include "host/base/Geometry.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,9 @@
 
 namespace dxf {
 
-// Receives the bytes of a file in order, in chunks of about TagWriter::chunk_size.
+// Receives the bytes of a file in order, in chunks of about TagWriter::chunk_size. The bytes stay
+// as they are until the sink's next call returns, so that it may write them while the next chunk
+// is made; the last call is an empty one, after which they are gone.
 using ByteSink = std::function<base::ErrorOr<void>(std::string_view bytes)>;
 
 // The tag functions never fail on their own: the first failure (of the sink, or a value DXF
@@ -26,6 +29,10 @@ public:
 
     // Text values are encoded with code_page, which must outlive the writer.
     TagWriter(ByteSink sink, base::CodePage& code_page);
+    TagWriter(TagWriter const&) = delete;
+    TagWriter& operator=(TagWriter const&) = delete;
+    // Ends with the sink's empty call, unless finish() made it.
+    ~TagWriter();
 
     // A UTF-8 string. Characters the code page lacks become "\U+XXXX"; control characters,
     // which would break the line structure, are written in caret form ("^J" for a line feed).
@@ -67,11 +74,17 @@ private:
     void append_escaped(std::string_view bytes);
     char* room(std::size_t size);
     void flush();
+    // The sink's last, empty call.
+    base::ErrorOr<void> release_sink();
     void fail(base::Error error);
+    char* buffer() const { return m_buffers[m_current].get(); }
 
     ByteSink m_sink;
     base::CodePage& m_code_page;
-    std::unique_ptr<char[]> m_buffer;
+    // One is filled while the sink may still be writing the other.
+    std::array<std::unique_ptr<char[]>, 2> m_buffers;
+    std::size_t m_current { 0 };
+    bool m_sink_released { false };
     std::size_t m_used { 0 };
     std::size_t m_tags { 0 };
     std::optional<base::Error> m_error;

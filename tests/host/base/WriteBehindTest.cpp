@@ -9,7 +9,9 @@
 
 using namespace base;
 
-TEST(WriteBehindTest, WritesEveryChunkInOrderEvenWhenTheCallerReusesItsBuffer)
+// The caller fills one buffer while the other is written, as the DXF writer does: each buffer is
+// scribbled over as soon as the contract frees it, so a chunk written late would show it.
+TEST(WriteBehindTest, WritesEveryChunkInOrderWhileTheCallerFillsItsOtherBuffer)
 {
     std::string written;
     WriteBehind writes([&](std::string_view bytes) -> ErrorOr<void> {
@@ -17,13 +19,19 @@ TEST(WriteBehindTest, WritesEveryChunkInOrderEvenWhenTheCallerReusesItsBuffer)
         return {};
     });
     std::string expected;
-    std::string buffer;
+    std::string buffers[2];
     for (int chunk = 0; chunk < 200; ++chunk) {
+        std::string& buffer = buffers[chunk % 2];
         buffer.assign(static_cast<std::size_t>(1 + chunk * 37 % 5000), static_cast<char>('a' + chunk % 26));
         expected += buffer;
         ASSERT_FALSE(writes.write(buffer).is_error());
-        buffer.assign(buffer.size(), '#');
+        // Free now: handed over before the call that just returned.
+        std::string& other = buffers[(chunk + 1) % 2];
+        other.assign(other.size(), '#');
     }
+    ASSERT_FALSE(writes.write({}).is_error());
+    for (std::string& buffer : buffers)
+        buffer.assign(buffer.size(), '#');
     ASSERT_FALSE(writes.finish().is_error());
     EXPECT_EQ(written, expected);
 }

@@ -176,9 +176,11 @@ TEST(TagWriter, LargeOutputArrivesInFullChunksWithNothingLostAtTheSeams)
         expected += " 10\r\n" + std::to_string(i) + ".25\r\n";
     expected += "  1\r\n" + long_text + "\r\n  0\r\n1\r\n";
     EXPECT_EQ(output.bytes, expected);
-    ASSERT_GE(output.chunks.size(), 3u);
-    for (std::size_t i = 0; i + 1 < output.chunks.size(); ++i)
+    // Full chunks, the last part, then the empty call that frees the writer's buffers.
+    ASSERT_GE(output.chunks.size(), 4u);
+    for (std::size_t i = 0; i + 2 < output.chunks.size(); ++i)
         EXPECT_GT(output.chunks[i], TagWriter::chunk_size - 64) << i;
+    EXPECT_EQ(output.chunks.back(), 0u);
 }
 
 TEST(TagWriter, TheFirstFailureIsReportedAndStopsTheOutput)
@@ -194,7 +196,8 @@ TEST(TagWriter, TheFirstFailureIsReportedAndStopsTheOutput)
     auto result = writer.finish();
     ASSERT_TRUE(result.is_error());
     EXPECT_EQ(result.error().message(), "disk full");
-    EXPECT_EQ(calls, 1);
+    // The chunk that failed, and the closing empty call.
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(TagWriter, ANumberDxfCannotHoldFailsTheWriteNamingItsPlace)
