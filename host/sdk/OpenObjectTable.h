@@ -1,7 +1,8 @@
 // Which objects of a database are open now, by handle, and how: at most one writer or any number
-// of readers. A handful are open at a time while millions are opened one after another, so the
-// table is open addressing over a power-of-two array: opening and closing allocate nothing and
-// take no division, where a node-based map allocated a node and divided by a prime for each.
+// of readers. A handful are open at a time while millions are opened one after another: up to
+// eight entries sit in a small array searched end to end, which costs less than any hashing;
+// beyond that they move to open addressing over a power-of-two array, until the last goes.
+// Opening and closing allocate nothing and take no division.
 #pragma once
 
 #include "host/base/Verify.h"
@@ -24,6 +25,15 @@ public:
     Access& operator[](std::uint64_t handle)
     {
         VERIFY(handle != 0);
+        if (!m_hashed) {
+            if (Access* found = findFew(handle))
+                return *found;
+            if (m_fewCount < kFew) {
+                m_few[m_fewCount] = { handle, {} };
+                return m_few[m_fewCount++].access;
+            }
+            spillFew();
+        }
         if ((m_size + 1) * 2 > m_slots.size())
             grow();
         std::size_t slot = home(handle);
@@ -38,13 +48,19 @@ public:
     // Null when the handle is not open.
     Access* find(std::uint64_t handle)
     {
+        if (!m_hashed)
+            return findFew(handle);
         std::size_t const slot = slotOf(handle);
         return slot == kNone ? nullptr : &m_slots[slot].access;
     }
-    bool contains(std::uint64_t handle) const { return slotOf(handle) != kNone; }
+    bool contains(std::uint64_t handle) const { return (m_hashed ? slotOf(handle) : fewIndex(handle)) != kNone; }
     // Ends one access to the handle, which must be open that way; the entry goes with the last.
     void release(std::uint64_t handle, bool writer)
     {
+        if (!m_hashed) {
+            releaseFew(handle, writer);
+            return;
+        }
         std::size_t const slot = slotOf(handle);
         VERIFY(slot != kNone);
         Access& access = m_slots[slot].access;
@@ -54,8 +70,11 @@ public:
             --access.readers;
         if (!access.writer && access.readers == 0)
             eraseSlot(slot);
+        // Left empty, the table starts small again; the array keeps its memory for the next spill.
+        if (m_size == 0)
+            m_hashed = false;
     }
-    bool empty() const { return m_size == 0; }
+    bool empty() const { return m_hashed ? m_size == 0 : m_fewCount == 0; }
 
 private:
     struct Slot {
@@ -63,6 +82,39 @@ private:
         Access access;
     };
     static constexpr std::size_t kNone = ~std::size_t { 0 };
+    static constexpr std::size_t kFew = 8;
+
+    std::size_t fewIndex(std::uint64_t handle) const
+    {
+        for (std::size_t entry = 0; entry < m_fewCount; ++entry)
+            if (m_few[entry].handle == handle)
+                return entry;
+        return kNone;
+    }
+    Access* findFew(std::uint64_t handle)
+    {
+        std::size_t const entry = fewIndex(handle);
+        return entry == kNone ? nullptr : &m_few[entry].access;
+    }
+    void releaseFew(std::uint64_t handle, bool writer)
+    {
+        std::size_t const entry = fewIndex(handle);
+        VERIFY(entry != kNone);
+        Access& access = m_few[entry].access;
+        if (writer)
+            access.writer = false;
+        else
+            --access.readers;
+        if (!access.writer && access.readers == 0)
+            m_few[entry] = m_few[--m_fewCount];
+    }
+    void spillFew()
+    {
+        m_hashed = true;
+        for (std::size_t entry = 0; entry < m_fewCount; ++entry)
+            (*this)[m_few[entry].handle] = m_few[entry].access;
+        m_fewCount = 0;
+    }
 
     // The entries after the slot in its probe run move up, so that no search stops early at the gap.
     void eraseSlot(std::size_t gap)
@@ -113,6 +165,9 @@ private:
                 (*this)[slot.handle] = slot.access;
     }
 
+    Slot m_few[kFew] {};
+    std::size_t m_fewCount { 0 };
+    bool m_hashed { false };
     std::vector<Slot> m_slots;
     std::size_t m_size { 0 };
     unsigned m_shift { 64 };
