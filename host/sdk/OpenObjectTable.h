@@ -63,12 +63,7 @@ public:
         }
         std::size_t const slot = slotOf(handle);
         VERIFY(slot != kNone);
-        Access& access = m_slots[slot].access;
-        if (writer)
-            access.writer = false;
-        else
-            --access.readers;
-        if (!access.writer && access.readers == 0)
+        if (endsLastAccess(m_slots[slot].access, writer))
             eraseSlot(slot);
         // Left empty, the table starts small again; the array keeps its memory for the next spill.
         if (m_size == 0)
@@ -84,6 +79,15 @@ private:
     static constexpr std::size_t kNone = ~std::size_t { 0 };
     static constexpr std::size_t kFew = 8;
 
+    // Ends one access; true when none is left.
+    static bool endsLastAccess(Access& access, bool writer)
+    {
+        if (writer)
+            access.writer = false;
+        else
+            --access.readers;
+        return !access.writer && access.readers == 0;
+    }
     std::size_t fewIndex(std::uint64_t handle) const
     {
         for (std::size_t entry = 0; entry < m_fewCount; ++entry)
@@ -100,12 +104,7 @@ private:
     {
         std::size_t const entry = fewIndex(handle);
         VERIFY(entry != kNone);
-        Access& access = m_few[entry].access;
-        if (writer)
-            access.writer = false;
-        else
-            --access.readers;
-        if (!access.writer && access.readers == 0)
+        if (endsLastAccess(m_few[entry].access, writer))
             m_few[entry] = m_few[--m_fewCount];
     }
     void spillFew()
