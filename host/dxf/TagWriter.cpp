@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -45,12 +46,28 @@ constexpr std::array<GroupCodeLine, highest_group_code + 1> group_code_lines = [
     return lines;
 }();
 
+bool is_plain_byte(char c)
+{
+    auto const byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80;
+}
+
+// Eight bytes at a time, as every tag's text passes here: a byte's top bit marks one from 0x80;
+// adding 0x60 to its low seven bits sets that bit only from 0x20 on, and never carries over.
 bool is_plain_ascii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        auto const byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80;
-    });
+    constexpr std::uint64_t top_bits = 0x8080808080808080ull;
+    constexpr std::uint64_t low_bits = 0x7F7F7F7F7F7F7F7Full;
+    constexpr std::uint64_t to_space = 0x6060606060606060ull;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        std::uint64_t const from_space = ((word & low_bits) + to_space) & top_bits;
+        if (((word & top_bits) | (from_space ^ top_bits)) != 0)
+            return false;
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), is_plain_byte);
 }
 
 // DXF readers take a real by its decimal point: "0" would be read back as an integer by some.

@@ -154,6 +154,12 @@ TEST(TagWriter, TextIsWrittenInTheCodePageWithEscapesForWhatItCannotHold)
         { "a\nb\rc\td", "a^Jb^Mc^Id" },             // a raw line end would split the tag
         { "图\n框", "\xCD\xBC^J\xBF\xF2" },
         { "\xF4\x8F\xBE\x81", "\x81" }, // a byte kept undecoded by a read goes back as itself
+        // The bytes next to the bounds of plain text, inside and past the first eight.
+        { "AcDbBlockReference ~\x7F", "AcDbBlockReference ~\x7F" },
+        { "AcDbBlockReference\x1F", "AcDbBlockReference^_" },
+        { "AcDbBlo\x1F", "AcDbBlo^_" },
+        { "AcDbBlockRe\x01" "ference", "AcDbBlockRe^Aference" },
+        { "AcDbBlockRe\xE5\x9B\xBE", "AcDbBlockRe\xCD\xBC" },
         { "", "" },
     };
     for (auto const& c : cases)
