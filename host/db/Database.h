@@ -266,8 +266,10 @@ private:
     void note_layer_move(Entity& entity);
     void take_back(UndoStep& step);
     void bring_back(UndoStep& step);
-    void take_out_added(UndoStep::Entry& entry);
-    void put_back_added(UndoStep::Entry& entry);
+    void take_out_run(UndoStep& step, UndoStep::Entry const& run);
+    void put_back_run(UndoStep& step, UndoStep::Entry const& run);
+    ObjectPtr<> take_out_added(Object& object);
+    void put_back_added(ObjectPtr<> taken);
     void swap_state(UndoStep::Entry& entry);
     void swap_layer(Entity& entity, LayerRecord*& other);
     // Moves the entity to the layer, mending the layers' indexes where the entity is in them.

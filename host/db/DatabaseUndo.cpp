@@ -37,10 +37,21 @@ void Database::clear_kept_marks()
 
 void Database::note_for_undo(UndoStep::Change change, Object& object)
 {
-    if (m_journal.is_recording())
-        m_journal.open_step().entries.push_back({ change, &object, nullptr });
-    else
+    if (!m_journal.is_recording()) {
         m_journal.forget_history();
+        return;
+    }
+    UndoStep& step = m_journal.open_step();
+    if (change == UndoStep::Change::Added) {
+        bool const extends_run = !step.entries.empty() && step.entries.back().change == UndoStep::Change::Added
+            && step.entries.back().count < std::numeric_limits<std::uint32_t>::max() && object.handle() == step.next_in_run;
+        step.next_in_run = Handle { object.handle().value + 1 };
+        if (extends_run) {
+            ++step.entries.back().count;
+            return;
+        }
+    }
+    step.entries.push_back({ change, 1, &object, nullptr });
 }
 
 bool Database::records_change_of(Object const& object)
@@ -59,7 +70,7 @@ void Database::keep_for_undo(Object& object)
 {
     if (object.m_kept_for_undo || !has_own_state(object.type()) || !records_change_of(object))
         return;
-    m_journal.open_step().entries.push_back({ UndoStep::Change::Modified, &object, copy_state(object) });
+    m_journal.open_step().entries.push_back({ UndoStep::Change::Modified, 1, &object, copy_state(object) });
     object.m_kept_for_undo = true;
 }
 
@@ -70,7 +81,7 @@ void Database::note_layer_move(Entity& entity)
     if (!records_change_of(entity))
         return;
     UndoStep& step = m_journal.open_step();
-    step.entries.push_back({ UndoStep::Change::LayerMoved, &entity, nullptr });
+    step.entries.push_back({ UndoStep::Change::LayerMoved, 1, &entity, nullptr });
     step.other_layers.push_back(entity.m_layer);
 }
 
@@ -105,7 +116,7 @@ void Database::take_back(UndoStep& step)
     for (auto entry = step.entries.rbegin(); entry != step.entries.rend(); ++entry) {
         switch (entry->change) {
         case UndoStep::Change::Added:
-            take_out_added(*entry);
+            take_out_run(step, *entry);
             break;
         case UndoStep::Change::Erased:
             set_erased(*entry->object, false);
@@ -128,7 +139,7 @@ void Database::bring_back(UndoStep& step)
     for (UndoStep::Entry& entry : step.entries) {
         switch (entry.change) {
         case UndoStep::Change::Added:
-            put_back_added(entry);
+            put_back_run(step, entry);
             break;
         case UndoStep::Change::Erased:
             set_erased(*entry.object, true);
@@ -153,11 +164,28 @@ void Database::swap_globals(DatabaseGlobals& globals)
     std::swap(m_current_text_style, globals.current_text_style);
 }
 
-// Steps are taken back newest first and their changes last first, so what an added object joined
-// at its end (its block's entity list, its table, the objects section) ends with it again.
-void Database::take_out_added(UndoStep::Entry& entry)
+// Steps are taken back newest first, their changes last first and a run's objects newest first,
+// so what an added object joined at its end (its block's entity list, its table, the objects
+// section) ends with it again.
+void Database::take_out_run(UndoStep& step, UndoStep::Entry const& run)
 {
-    Object& object = *entry.object;
+    std::uint64_t const first = run.object->handle().value;
+    for (std::uint64_t value = first + run.count; value-- > first;)
+        step.taken_out.push_back(take_out_added(*m_objects.find(Handle { value })));
+}
+
+void Database::put_back_run(UndoStep& step, UndoStep::Entry const& run)
+{
+    for (std::uint32_t taken = 0; taken < run.count; ++taken) {
+        VERIFY(!step.taken_out.empty());
+        ObjectPtr<> object = std::move(step.taken_out.back());
+        step.taken_out.pop_back();
+        put_back_added(std::move(object));
+    }
+}
+
+ObjectPtr<> Database::take_out_added(Object& object)
+{
     if (auto* entity = dynamic_cast<Entity*>(&object)) {
         BlockRecord* const block = block_of(m_objects.find(entity->owner()));
         VERIFY(block && !block->m_entities.empty() && block->m_entities.back() == entity);
@@ -173,13 +201,13 @@ void Database::take_out_added(UndoStep::Entry& entry)
         VERIFY(!m_non_graphical.empty() && m_non_graphical.back() == &object);
         m_non_graphical.pop_back();
     }
-    entry.held = m_objects.take(object.handle());
+    return m_objects.take(object.handle());
 }
 
-void Database::put_back_added(UndoStep::Entry& entry)
+void Database::put_back_added(ObjectPtr<> taken)
 {
-    Handle const handle = entry.object->handle();
-    Object& object = m_objects.insert(m_objects.place(handle), std::move(entry.held));
+    Handle const handle = taken->handle();
+    Object& object = m_objects.insert(m_objects.place(handle), std::move(taken));
     if (auto* entity = dynamic_cast<Entity*>(&object)) {
         BlockRecord* const block = block_of(m_objects.find(entity->owner()));
         VERIFY(block && !entity->is_erased());

@@ -10,7 +10,7 @@ void UndoJournal::begin(std::string name, DatabaseGlobals globals)
     if (m_depth++ > 0)
         return;
     m_first_new_handle = globals.seed;
-    m_open = UndoStep { std::move(name), {}, {}, std::move(globals) };
+    m_open = UndoStep { std::move(name), {}, {}, {}, {}, std::move(globals) };
 }
 
 void UndoJournal::end(DatabaseGlobals const& now, std::size_t limit)

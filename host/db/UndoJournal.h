@@ -29,7 +29,9 @@ struct DatabaseGlobals {
 // bringing it back walks them forwards; each swaps what it holds with what the database has.
 struct UndoStep {
     enum class Change : std::uint8_t {
-        // An object the step made. While the step is taken back, held owns it, out of the database.
+        // Objects the step made one after another, count of them with consecutive handles from
+        // object's: a command adding a million entities needs one entry. While the step is taken
+        // back, taken_out owns them, out of the database.
         Added,
         // An object the step erased (each object an erase took along has its own change).
         Erased,
@@ -43,6 +45,8 @@ struct UndoStep {
     };
     struct Entry {
         Change change;
+        // Of an Added run; 1 for the other changes.
+        std::uint32_t count;
         Object* object;
         ObjectPtr<> held;
     };
@@ -52,6 +56,10 @@ struct UndoStep {
     // One layer for each LayerMoved entry, in the entries' order: kept apart so that the far more
     // common other entries stay small.
     std::vector<LayerRecord*> other_layers;
+    // The handle an object added next must have to join the last entry's run.
+    Handle next_in_run {};
+    // The objects of the Added runs while the step is taken back, the last made first.
+    std::vector<ObjectPtr<>> taken_out;
     // Before the step; after it while the step is taken back.
     DatabaseGlobals globals;
 };

@@ -140,6 +140,17 @@ TEST(UndoJournal, EachKindOfChangeIsTakenBackAndBroughtBackExactly)
              for (int i = 0; i < 100; ++i)
                  group->append(d.append(d.model_space(), std::make_unique<Line>(base::Point3 { double(i), 0 }, base::Point3 { double(i), 1 })));
          } },
+        { "adds between other changes", [](Database& d) {
+             d.append(d.model_space(), std::make_unique<Line>(base::Point3 { 1, 0 }, base::Point3 { 2, 0 }));
+             Line& line = first_line(d);
+             d.keep_for_undo(line);
+             line.start = { 9, 9, 0 };
+             Line& added = d.append(d.model_space(), std::make_unique<Line>(base::Point3 { 3, 0 }, base::Point3 { 4, 0 }));
+             d.append(d.model_space(), std::make_unique<Line>(base::Point3 { 5, 0 }, base::Point3 { 6, 0 }));
+             d.set_layer(added, must_layer(d, "B"));
+             ASSERT_FALSE(d.erase(added).is_error());
+             d.append(d.model_space(), std::make_unique<Line>(base::Point3 { 7, 0 }, base::Point3 { 8, 0 }));
+         } },
         { "new members of a group", [](Database& d) {
              Group& group = *d.lookup_as<Group>(d.group_dictionary(), "G");
              d.keep_for_undo(group);
