@@ -33,24 +33,30 @@ void UndoJournal::end_all(DatabaseGlobals const& now, std::size_t limit)
         end(now, limit);
 }
 
+namespace {
+
+template<typename Steps>
+std::optional<UndoStep> take_newest(Steps& steps)
+{
+    if (steps.empty())
+        return std::nullopt;
+    UndoStep step = std::move(steps.back());
+    steps.pop_back();
+    return step;
+}
+
+}
+
 std::optional<UndoStep> UndoJournal::take_newest_done()
 {
     VERIFY(!is_recording());
-    if (m_done.empty())
-        return std::nullopt;
-    UndoStep step = std::move(m_done.back());
-    m_done.pop_back();
-    return step;
+    return take_newest(m_done);
 }
 
 std::optional<UndoStep> UndoJournal::take_newest_undone()
 {
     VERIFY(!is_recording());
-    if (m_undone.empty())
-        return std::nullopt;
-    UndoStep step = std::move(m_undone.back());
-    m_undone.pop_back();
-    return step;
+    return take_newest(m_undone);
 }
 
 }
